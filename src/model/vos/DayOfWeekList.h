@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/vos/DayOfWeek.h"
+
+namespace tivora::model {
+
+// The by-day entries of a rule.
+class DayOfWeekList
+{
+public:
+    DayOfWeekList() = default;
+    explicit DayOfWeekList(std::vector<DayOfWeek> entries) : entries(std::move(entries)) {}
+
+    std::vector<DayOfWeek> entries;
+
+    bool operator==(const DayOfWeekList&) const = default;
+};
+
+} // namespace tivora::model
