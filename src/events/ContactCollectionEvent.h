@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <string>
+
+namespace tivora::events {
+
+// A request to load the contacts.
+class ContactCollectionEvent : public platform::events::Event
+{
+public:
+    static constexpr const char* GET_ALL = "ContactCollectionEvent.GET_ALL";
+
+    explicit ContactCollectionEvent(std::string type, bool bubbles = false, bool cancelable = false)
+        : Event(std::move(type), bubbles, cancelable)
+    {}
+};
+
+} // namespace tivora::events

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <string>
+
+namespace tivora::events {
+
+// Asks the receiver to take its data now, when it is first shown.
+class InjectionEvent : public platform::events::Event
+{
+public:
+    static constexpr const char* LATE_INJECTION = "lateInjection";
+
+    explicit InjectionEvent(std::string type = LATE_INJECTION, bool bubbles = false, bool cancelable = false)
+        : Event(std::move(type), bubbles, cancelable)
+    {}
+};
+
+} // namespace tivora::events
