@@ -1,7 +1,10 @@
 # The test build runs under AddressSanitizer and UndefinedBehaviorSanitizer; any
-# report fails the test instead of scrolling past.
+# report fails the test instead of scrolling past. g++ leaves casts of out-of-range
+# reals to integers out of "undefined", so they are asked for by name.
 option(TIVORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(TIVORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    set(TIVORA_SANITIZERS address,undefined,float-cast-overflow)
+    add_compile_options(-fsanitize=${TIVORA_SANITIZERS} -fno-sanitize-recover=undefined,float-cast-overflow
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TIVORA_SANITIZERS})
 endif()

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "platform/binding/Property.h"
 #include "platform/events/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace tivora::platform::binding {
 

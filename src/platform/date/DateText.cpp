@@ -1,18 +1,16 @@
 #include "platform/date/DateText.h"
 
+#include "platform/date/LocalCalendar.h"
+
 #include <charconv>
 #include <cstdlib>
-#include <vector>
-
 #include <fmt/format.h>
-
-#include "platform/date/LocalCalendar.h"
+#include <vector>
 
 namespace tivora::platform::date {
 
 const char* const shortWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const fullWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
+const char* const fullWeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const shortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const fullMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -43,6 +41,28 @@ std::optional<int> number(std::string_view text)
     if (error != std::errc{} || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return out;
+}
+
+bool allDigits(std::string_view text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The fixed-width fields of ISO texts take no sign.
+std::optional<int> digits(std::string_view text)
+{
+    return allDigits(text) ? number(text) : std::nullopt;
+}
+
+bool isWeekdayName(std::string_view name)
+{
+    for (const char* weekday : shortWeekdayNames)
+        if (name == weekday)
+            return true;
+    return false;
 }
 
 int monthIndex(std::string_view name)
@@ -78,6 +98,8 @@ std::optional<TimePoint> parseUtcText(std::string_view text)
     auto parts = words(text);
     if (parts.size() != 6 || parts[5] != "UTC" || parts[3].size() != 8 || parts[3][2] != ':' || parts[3][5] != ':')
         return std::nullopt;
+    if (!isWeekdayName(parts[0]))
+        return std::nullopt;
     int month = monthIndex(parts[1]);
     auto day = number(parts[2]);
     auto hour = number(parts[3].substr(0, 2));
@@ -105,12 +127,12 @@ std::optional<TimePoint> parseIsoUtc(std::string_view text)
     if (text.size() < 20 || text.back() != 'Z' || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
         text[13] != ':' || text[16] != ':')
         return std::nullopt;
-    auto year = number(text.substr(0, 4));
-    auto month = number(text.substr(5, 2));
-    auto day = number(text.substr(8, 2));
-    auto hour = number(text.substr(11, 2));
-    auto minute = number(text.substr(14, 2));
-    auto second = number(text.substr(17, 2));
+    auto year = digits(text.substr(0, 4));
+    auto month = digits(text.substr(5, 2));
+    auto day = digits(text.substr(8, 2));
+    auto hour = digits(text.substr(11, 2));
+    auto minute = digits(text.substr(14, 2));
+    auto second = digits(text.substr(17, 2));
     if (!year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
     int millisecond = 0;
@@ -118,12 +140,11 @@ std::optional<TimePoint> parseIsoUtc(std::string_view text)
     if (!rest.empty()) {
         if (rest[0] != '.' || rest.size() < 2 || rest.size() > 10)
             return std::nullopt;
-        std::string digits(rest.substr(1));
-        for (char c : digits)
-            if (c < '0' || c > '9')
-                return std::nullopt;
-        digits.resize(3, '0');
-        millisecond = *number(digits);
+        if (!allDigits(rest.substr(1)))
+            return std::nullopt;
+        std::string fraction(rest.substr(1));
+        fraction.resize(3, '0');
+        millisecond = *number(fraction);
     }
     CalendarFields f{*year, *month, *day, *hour, *minute, *second, millisecond};
     if (!validFields(f))
@@ -134,10 +155,10 @@ std::optional<TimePoint> parseIsoUtc(std::string_view text)
 std::string toLocalText(TimePoint t)
 {
     CalendarFields f = localFields(t);
-    std::int64_t offsetMinutes = (toMs(fromUtcFields(CalendarFields{f.year, f.month, f.day, f.hour, f.minute, f.second,
-                                                                    f.millisecond})) -
-                                  toMs(t)) /
-                                 60000;
+    std::int64_t offsetMinutes =
+        (toMs(fromUtcFields(CalendarFields{f.year, f.month, f.day, f.hour, f.minute, f.second, f.millisecond})) -
+         toMs(t)) /
+        60000;
     char sign = offsetMinutes < 0 ? '-' : '+';
     std::int64_t magnitude = std::llabs(offsetMinutes);
     return fmt::format("{} {} {} {:02}:{:02}:{:02} GMT{}{:02}{:02} {}", shortWeekdayNames[f.weekday],
@@ -160,13 +181,17 @@ std::string formatDate(TimePoint t, std::string_view pattern)
             out += run == 2 ? padded(f.year % 100, 2) : padded(f.year, run);
             break;
         case 'M':
-            out += run >= 4 ? fullMonthNames[f.month - 1] : run == 3 ? shortMonthNames[f.month - 1] : padded(f.month, run);
+            out += run >= 4   ? fullMonthNames[f.month - 1]
+                   : run == 3 ? shortMonthNames[f.month - 1]
+                              : padded(f.month, run);
             break;
         case 'D':
             out += padded(f.day, run);
             break;
         case 'E':
-            out += run >= 4 ? fullWeekdayNames[f.weekday] : run == 3 ? shortWeekdayNames[f.weekday] : padded(f.weekday, run);
+            out += run >= 4   ? fullWeekdayNames[f.weekday]
+                   : run == 3 ? shortWeekdayNames[f.weekday]
+                              : padded(f.weekday, run);
             break;
         case 'A':
             out += f.hour < 12 ? "AM" : "PM";

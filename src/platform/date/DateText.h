@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/date/Clock.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/date/Clock.h"
 
 namespace tivora::platform::date {
 
@@ -15,7 +15,8 @@ extern const char* const fullMonthNames[12];
 
 // The UTC text form that stored times keep: "Fri Mar 7 14:05:09 2025 UTC".
 std::string toUtcText(TimePoint t);
-// Reads the UTC text form back (whole seconds); none for any other text.
+// Reads the UTC text form back (whole seconds); none for any other text. The weekday
+// must be a weekday's name; which one is not checked.
 std::optional<TimePoint> parseUtcText(std::string_view text);
 
 // ISO 8601 in UTC with milliseconds: "2025-03-07T14:05:09.000Z".

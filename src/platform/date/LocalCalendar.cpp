@@ -1,6 +1,8 @@
 #include "platform/date/LocalCalendar.h"
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
 
 namespace tivora::platform::date {
 
@@ -15,21 +17,51 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 
 CalendarFields fromTm(const std::tm& tm, int millisecond)
 {
-    return CalendarFields{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                          tm.tm_sec,         millisecond,    tm.tm_wday};
+    return CalendarFields{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,  tm.tm_hour,
+                          tm.tm_min,         tm.tm_sec,     millisecond, tm.tm_wday};
 }
 
-std::tm toTm(const CalendarFields& f)
+constexpr std::int64_t msPerDay = 86400000;
+
+// How far local time is ahead of UTC at the instant `ms`.
+std::int64_t offsetAt(std::int64_t ms)
 {
+    std::time_t seconds = static_cast<std::time_t>(floorDiv(ms, 1000));
     std::tm tm{};
-    tm.tm_year = f.year - 1900;
-    tm.tm_mon = f.month - 1;
-    tm.tm_mday = f.day;
-    tm.tm_hour = f.hour;
-    tm.tm_min = f.minute;
-    tm.tm_sec = f.second;
-    tm.tm_isdst = -1;
-    return tm;
+    localtime_r(&seconds, &tm);
+    return static_cast<std::int64_t>(tm.tm_gmtoff) * 1000;
+}
+
+// The instant of a local reading. Not mktime: for a reading that happens twice it
+// picks a pass by what it was asked before. A repeated reading takes the pass with
+// `preferredOffset` when there is one, else the first; a skipped reading takes the
+// offset from before the change, which lands after it.
+TimePoint resolveLocal(const CalendarFields& f, std::optional<std::int64_t> preferredOffset)
+{
+    // The reading taken as UTC; the instant is that minus the offset in force then.
+    // No zone changes its offset twice within two days, so the offsets a day either
+    // side are the only candidates.
+    std::int64_t wall = toMs(fromUtcFields(f));
+    std::int64_t before = offsetAt(wall - msPerDay);
+    std::int64_t after = offsetAt(wall + msPerDay);
+    std::optional<std::int64_t> earliest;
+    for (std::int64_t offset : {before, after}) {
+        std::int64_t candidate = wall - offset;
+        if (offsetAt(candidate) != offset)
+            continue;
+        if (offset == preferredOffset)
+            return fromMs(candidate);
+        if (!earliest || candidate < *earliest)
+            earliest = candidate;
+    }
+    return fromMs(earliest.value_or(wall - before));
+}
+
+// Steps keep the offset of the start when they land in a repeated hour, so a step of
+// zero leaves an instant where it is.
+TimePoint resolveStep(const CalendarFields& f, TimePoint start)
+{
+    return resolveLocal(f, offsetAt(toMs(start)));
 }
 
 CalendarFields addMonthsToFields(CalendarFields f, int months)
@@ -68,9 +100,7 @@ CalendarFields utcFields(TimePoint t)
 
 TimePoint fromLocalFields(const CalendarFields& fields)
 {
-    std::tm tm = toTm(fields);
-    std::time_t seconds = std::mktime(&tm);
-    return fromMs(static_cast<std::int64_t>(seconds) * 1000 + fields.millisecond);
+    return resolveLocal(fields, std::nullopt);
 }
 
 TimePoint fromUtcFields(const CalendarFields& f)
@@ -88,8 +118,12 @@ TimePoint fromUtcFields(const CalendarFields& f)
 int daysInMonth(int y, int m)
 {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // A month past either end is the one it rolls into.
+    int index = y * 12 + (m - 1);
+    y = static_cast<int>(floorDiv(index, 12));
+    m = index - y * 12 + 1;
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return (m == 2 && leap) ? 29 : lengths[(m - 1) % 12];
+    return (m == 2 && leap) ? 29 : lengths[m - 1];
 }
 
 TimePoint startOfLocalDay(TimePoint t)
@@ -119,7 +153,7 @@ TimePoint addDays(TimePoint t, int count)
 {
     CalendarFields f = localFields(t);
     f.day += count;
-    return fromLocalFields(f);
+    return resolveStep(f, t);
 }
 
 TimePoint addWeeks(TimePoint t, int weeks)
@@ -129,7 +163,7 @@ TimePoint addWeeks(TimePoint t, int weeks)
 
 TimePoint addMonths(TimePoint t, int months)
 {
-    return fromLocalFields(addMonthsToFields(localFields(t), months));
+    return resolveStep(addMonthsToFields(localFields(t), months), t);
 }
 
 TimePoint addYears(TimePoint t, int years)

@@ -20,10 +20,12 @@ struct CalendarFields
 // The reading in local time (the TZ of the process) and in UTC.
 CalendarFields localFields(TimePoint t);
 CalendarFields utcFields(TimePoint t);
-// The instant of a local reading; a time that the clocks skip reads as the one after.
+// The instant of a local reading; fields past their range roll over. A time that the
+// clocks skip reads as the one after, a time that happens twice as its first pass.
 TimePoint fromLocalFields(const CalendarFields& fields);
 TimePoint fromUtcFields(const CalendarFields& fields);
 
+// Months past either end roll into the neighbouring years.
 int daysInMonth(int year, int month);
 
 // Local midnight of the local day that holds `t`.
@@ -36,7 +38,8 @@ TimePoint localMidnightOfDayValue(TimePoint dayValue);
 TimePoint todayDayValue();
 
 // Calendar arithmetic in local time: the local time of day stays, the days of a
-// month step clamp to the month's last day.
+// month step clamp to the month's last day. A step landing in a repeated hour keeps
+// the offset it started with.
 TimePoint addDays(TimePoint t, int days);
 TimePoint addWeeks(TimePoint t, int weeks);
 TimePoint addMonths(TimePoint t, int months);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace tivora::platform::events {
 
@@ -20,6 +21,8 @@ struct EventDispatcher::Registry
     // Entries are shared so that a dispatch in progress sees a removal at once.
     std::map<std::string, std::vector<std::shared_ptr<Entry>>, std::less<>> byType;
     ListenerId nextId = 1;
+    // Cleared when the dispatcher is destroyed; a dispatch in progress may outlive it.
+    bool alive = true;
 
     void remove(ListenerId id)
     {
@@ -45,13 +48,13 @@ EventDispatcher& EventDispatcher::operator=(const EventDispatcher&)
 
 EventDispatcher::~EventDispatcher()
 {
+    registry_->alive = false;
     for (auto& [type, entries] : registry_->byType)
         for (auto& entry : entries)
             entry->removed = true;
 }
 
-EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener,
-                                                              int priority)
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener, int priority)
 {
     auto& entries = registry_->byType[type];
     ListenerId id = registry_->nextId++;
@@ -81,25 +84,30 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
+    // The path is fixed before any listener runs, and each registry is held, so a
+    // listener may destroy any dispatcher on it: a destroyed one is skipped.
+    std::vector<std::pair<EventDispatcher*, std::shared_ptr<Registry>>> path{{this, registry_}};
+    if (event.bubbles)
+        for (EventDispatcher* parent = bubbleParent(); parent; parent = parent->bubbleParent())
+            path.emplace_back(parent, parent->registry_);
     event.target = this;
-    for (EventDispatcher* current = this; current; current = current->bubbleParent()) {
-        current->deliver(event);
-        if (!event.bubbles || event.isPropagationStopped())
+    for (auto& [dispatcher, registry] : path) {
+        if (registry->alive)
+            deliver(event, *dispatcher, *registry);
+        if (event.isPropagationStopped())
             break;
     }
     event.currentTarget = nullptr;
     return !event.isDefaultPrevented();
 }
 
-void EventDispatcher::deliver(Event& event)
+void EventDispatcher::deliver(Event& event, EventDispatcher& current, Registry& registry)
 {
-    auto found = registry_->byType.find(event.type);
-    if (found == registry_->byType.end())
+    auto found = registry.byType.find(event.type);
+    if (found == registry.byType.end())
         return;
-    // Keeps the registry alive should a listener destroy this dispatcher.
-    std::shared_ptr<Registry> keep = registry_;
     std::vector<std::shared_ptr<Entry>> snapshot = found->second;
-    event.currentTarget = this;
+    event.currentTarget = &current;
     for (const auto& entry : snapshot) {
         if (entry->removed)
             continue;
@@ -111,8 +119,7 @@ void EventDispatcher::deliver(Event& event)
 
 Subscription::Subscription(std::weak_ptr<EventDispatcher::Registry> registry, EventDispatcher::ListenerId id)
     : registry_(std::move(registry)), id_(id)
-{
-}
+{}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept
 {

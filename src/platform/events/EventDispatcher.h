@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/events/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/events/Event.h"
 
 namespace tivora::platform::events {
 
@@ -35,8 +35,8 @@ public:
     Subscription listen(const std::string& type, Listener listener, int priority = 0);
     bool hasEventListener(const std::string& type) const;
 
-    // Delivers `event` here, then, when it bubbles, to each parent in turn. Returns
-    // false when a listener prevented the default.
+    // Delivers `event` here, then, when it bubbles, to each parent in turn (the parents
+    // at the start of the dispatch). Returns false when a listener prevented the default.
     bool dispatchEvent(Event& event);
 
 protected:
@@ -47,7 +47,7 @@ private:
     friend class Subscription;
     struct Registry;
 
-    void deliver(Event& event);
+    static void deliver(Event& event, EventDispatcher& current, Registry& registry);
 
     std::shared_ptr<Registry> registry_;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/date/Clock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include "platform/date/Clock.h"
 
 namespace tivora::platform::fields {
 
@@ -19,7 +19,8 @@ inline bool isNull(const Value& v)
 }
 
 // Conversions between the typed members of value objects and `Value`. Dates are
-// milliseconds since the epoch and booleans 0 or 1, as they are stored.
+// milliseconds since the epoch and booleans 0 or 1, as they are stored. A number
+// that a text or real does not hold reads as 0.
 Value toValue(const std::optional<std::string>& text);
 Value toValue(const std::string& text);
 Value toValue(std::int64_t number);
@@ -34,6 +35,7 @@ std::int64_t toInteger(const Value& v);
 double toReal(const Value& v);
 std::optional<double> toOptionalReal(const Value& v);
 bool toBoolean(const Value& v);
+// None for none and for a value that is no number (an empty text is no date).
 date::OptionalDate toDate(const Value& v);
 
 } // namespace tivora::platform::fields

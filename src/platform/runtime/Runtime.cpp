@@ -1,7 +1,10 @@
 #include "platform/runtime/Runtime.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,24 +22,55 @@ std::string environment(const char* name)
     return value ? std::string(value) : std::string();
 }
 
+// The working folder, or the root when it is gone: neither lookup may throw.
+fs::path workingFolder()
+{
+    std::error_code error;
+    fs::path here = fs::current_path(error);
+    return error ? fs::path("/") : here;
+}
+
 fs::path executableDirectory()
 {
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : self.parent_path();
+    return error ? workingFolder() : self.parent_path();
 }
 
+// $HOME, else the home folder of the account the process runs as.
 fs::path defaultHome()
 {
     std::string home = environment("HOME");
-    return home.empty() ? fs::current_path() : fs::path(home);
+    if (!home.empty())
+        return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::string buffer(16384, '\0');
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] != '\0')
+        return fs::path(found->pw_dir);
+    return workingFolder();
 }
 
 fs::path defaultStorage(const fs::path& home)
 {
-    std::string dataHome = environment("XDG_DATA_HOME");
-    fs::path base = dataHome.empty() ? home / ".local" / "share" : fs::path(dataHome);
+    // A relative $XDG_DATA_HOME is to be ignored: the data would follow the folder
+    // the app happened to be started from.
+    fs::path dataHome = environment("XDG_DATA_HOME");
+    fs::path base = dataHome.is_absolute() ? dataHome : home / ".local" / "share";
     return base / "Tivora";
+}
+
+// The host of an address after its scheme: what stands before the path, query or
+// fragment, less any user part and port.
+std::string_view hostOf(std::string_view rest)
+{
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[')
+        return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
 }
 
 struct System
@@ -74,7 +108,7 @@ bool isWebAddress(const std::string& address)
         rest = std::string_view(address).substr(7);
     else
         return false;
-    if (rest.empty() || rest.front() == '/')
+    if (hostOf(rest).empty())
         return false;
     for (char c : address)
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
@@ -93,8 +127,11 @@ bool Runtime::openUrl(const std::string& address) const
     if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0)
         return false;
     int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace tivora::platform::runtime

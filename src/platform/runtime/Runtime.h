@@ -25,10 +25,12 @@ public:
 
     // The read-only folder the app is installed in (beside the executable).
     const std::filesystem::path& applicationDirectory() const { return applicationDirectory_; }
-    // The app's private storage folder: $XDG_DATA_HOME/Tivora, else ~/.local/share/Tivora.
+    // The app's private storage folder: $XDG_DATA_HOME/Tivora when that is an absolute
+    // path, else ~/.local/share/Tivora.
     const std::filesystem::path& storageDirectory() const { return storageDirectory_; }
+    // $HOME, else the home folder of the user the app runs as.
     const std::filesystem::path& homeDirectory() const { return homeDirectory_; }
-    // "Linux 6.1.0-..." style: the system's name, then its release.
+    // The system's name ("Linux") and its release ("6.1.0-...").
     const std::string& osName() const { return osName_; }
     const std::string& osVersion() const { return osVersion_; }
     int screenDpi() const { return screenDpi_; }
