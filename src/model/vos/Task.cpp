@@ -256,7 +256,7 @@ const FieldTable<Task>& Task::storedFields()
     return table;
 }
 
-const FieldTable<Task>& Task::rowFields()
+const FieldTable<Task>& Task::fields()
 {
     static const FieldTable<Task> table = [] {
         std::vector<Field<Task>> fields = storedFields().fields();

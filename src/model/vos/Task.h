@@ -44,7 +44,7 @@ public:
     // The 32 stored fields in the store's column order: what the store writes and what travels to the sync service.
     static const platform::fields::FieldTable<Task>& storedFields();
     // Every name a row may fill: the stored fields, the joined names and the write-only rule fields.
-    static const platform::fields::FieldTable<Task>& rowFields();
+    static const platform::fields::FieldTable<Task>& fields();
 
     // Replaces the short date of filedInLabel; an empty formatter restores the default
     // "M/D/YY" (3/15/25), which is the same on every machine.

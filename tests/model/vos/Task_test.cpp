@@ -471,9 +471,9 @@ TEST(Task, WritesByNameAnnounceLikeTheSetters)
     Task task;
     EventRecorder recorder(task);
 
-    Task::rowFields().set(task, "title", Value{std::string("From a row")});
-    Task::rowFields().set(task, "tags", Value{std::string("a,b")});
-    Task::rowFields().set(task, "priority", Value{std::int64_t{7}});
+    Task::fields().set(task, "title", Value{std::string("From a row")});
+    Task::fields().set(task, "tags", Value{std::string("a,b")});
+    Task::fields().set(task, "priority", Value{std::int64_t{7}});
 
     EXPECT_EQ(recorder.events, (std::vector<std::string>{Task::TASK_CHANGE, Task::TAGS_CHANGED}));
 }
@@ -624,7 +624,7 @@ TEST(Task, DifferingPropertiesAreReadableAndWritableByName)
         SCOPED_TRACE(name);
         auto value = master.readProperty(name);
         ASSERT_TRUE(value);
-        EXPECT_TRUE(Task::rowFields().set(occurrence, name, value->value));
+        EXPECT_TRUE(Task::fields().set(occurrence, name, value->value));
     }
 
     EXPECT_TRUE(master.getDifferences(occurrence).empty());
@@ -678,7 +678,7 @@ Task fullyFilledTask()
 
 void expectSameStoredAndJoinedValues(const Task& copy, const Task& source)
 {
-    for (const auto& f : Task::rowFields().fields()) {
+    for (const auto& f : Task::fields().fields()) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.get(copy), f.get(source));
     }
@@ -856,7 +856,7 @@ TEST(Task, RowFillsTaskJoinedNamesAndRule)
     Task task;
     for (const auto& [column, value] : row) {
         SCOPED_TRACE(column);
-        EXPECT_TRUE(Task::rowFields().set(task, column, value));
+        EXPECT_TRUE(Task::fields().set(task, column, value));
     }
 
     EXPECT_EQ(task.id(), "occ-1");
@@ -886,7 +886,7 @@ TEST(Task, RowFillsTaskJoinedNamesAndRule)
     EXPECT_EQ(rule.daysOfWeek(), parsed.daysOfWeek());
     EXPECT_EQ(rule.daysOfMonth(), parsed.daysOfMonth());
 
-    EXPECT_FALSE(Task::rowFields().set(task, "weekStartDay", Value{std::int64_t{0}}));
+    EXPECT_FALSE(Task::fields().set(task, "weekStartDay", Value{std::int64_t{0}}));
     EXPECT_FALSE(Task::storedFields().set(task, "projectName", Value{std::string("x")}));
 }
 
@@ -897,7 +897,7 @@ TEST(Task, RowWithoutARuleLeavesTheRuleEmpty)
     for (const char* column :
          {"recurrenceType", "frequency", "interval", "daysOfWeek", "startOn", "startOnCompletion", "endOn",
           "endOnCount", "daysOfMonth", "daysOfYear", "monthsOfYear", "weeksOfYear", "positions", "maxDateAdded"})
-        EXPECT_TRUE(Task::rowFields().set(task, column, Value{}));
+        EXPECT_TRUE(Task::fields().set(task, column, Value{}));
 
     EXPECT_FALSE(task.recurrence().type());
     EXPECT_EQ(task.recurrence().interval(), 1);
