@@ -32,6 +32,15 @@ public:
     int offset;
 
     bool operator==(const DayOfWeek&) const = default;
+
+    // Reads one stored entry ("MO", "TU:2", "FR:-1"). An unknown day code keeps the
+    // day; without ":" the offset becomes 0.
+    void initFromString(std::string_view text);
+    bool isDefault() const { return offset == 0; }
+    // The stored form: the day code, then ":" and the offset unless it is 0.
+    std::string shortLabel() const;
+    // The English text: "Monday", "the 2nd Tuesday", "the last Friday".
+    std::string toString() const;
 };
 
 } // namespace tivora::model

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "model/vos/DayOfWeekList.h"
 #include "model/vos/ISyncable.h"
+#include "model/vos/RecurringOption.h"
 #include "platform/date/Clock.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tivora::model {
 
-// The rule of a repeating master, keyed by the master's id and its user.
+// The rule of a repeating master, keyed by the master's id and its user. A copy owns
+// its lists: changing one rule never shows in another.
 class Recurrence : public ISyncable
 {
 public:
@@ -20,6 +23,15 @@ public:
     Recurrence() = default;
     Recurrence(const Recurrence& other) = default;
     Recurrence& operator=(const Recurrence& other) = default;
+    void copyFrom(const Recurrence& other) { *this = other; }
+
+    // The row and record form: every field under its own name, the lists as their
+    // comma-separated text forms (the columns of `recurrence`), followed by the names
+    // the rule queries select the lists under (daysOfWeekString ... positionsString).
+    static const platform::fields::FieldTable<Recurrence>& fields();
+    // Fields of the table that stay out of the record sent to the sync service: the
+    // six lists under both their names, except daysOfWeekString.
+    static bool isTransient(std::string_view name);
 
     // ISyncable
     std::string entityType() const override { return "RECURRENCE"; }
@@ -71,15 +83,44 @@ public:
     const std::vector<int>& positions() const { return positions_; }
     void setPositions(std::vector<int> v) { positions_ = std::move(v); }
 
-    // Row forms: the lists as comma-separated text. Setting one replaces its list by
-    // the pieces of the text; none or the empty text leaves the list as it is.
+    // Row forms: the lists as comma-separated text ("1,15,-1", "MO,TU:2"; an empty
+    // list as the empty text). Setting one replaces its list by the pieces of the text;
+    // none or the empty text leaves the list as it is, and a piece that is no whole
+    // number (or no day entry) is left out.
     std::string daysOfWeekString() const;
     void setDaysOfWeekString(const Text& text);
+    std::string daysOfMonthString() const;
     void setDaysOfMonthString(const Text& text);
+    std::string daysOfYearString() const;
     void setDaysOfYearString(const Text& text);
+    std::string weeksOfYearString() const;
     void setWeeksOfYearString(const Text& text);
+    std::string monthsOfYearString() const;
     void setMonthsOfYearString(const Text& text);
+    std::string positionsString() const;
     void setPositionsString(const Text& text);
+
+    // `startOn` as the local midnight of its calendar day; writing a local date sets
+    // `startOn` to the day value of its local calendar day (none clears it).
+    Date localStartOn() const;
+    void setLocalStartOn(Date local);
+
+    // The first day of the rule on or after `from`, periods counted from `from`;
+    // none when the rule ends first or can never match.
+    Date getFirstOccurence(platform::date::TimePoint from) const;
+    // The rule's days from `from` to `to` (none = open end), ascending, periods
+    // counted from `startOn`; empty without a start. `maxCount` of 1 or more stops
+    // after the period in which that many days are reached.
+    std::vector<platform::date::TimePoint> getOccurenceDates(platform::date::TimePoint from, Date to = std::nullopt,
+                                                             int maxCount = 0) const;
+
+    // The rule as the user reads it: "Every week on Monday, Wednesday and Friday",
+    // "3 weeks after completion".
+    std::string toString() const;
+
+    // Fills the rule from a repeat editor's choice, and describes the rule as one.
+    void populateFromOptions(const RecurringOption& option);
+    RecurringOption getAsOptions() const;
 
 private:
     Text taskId_;
