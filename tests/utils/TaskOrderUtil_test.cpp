@@ -26,9 +26,9 @@ using Entries = std::vector<std::string>;
 // the screen's filter, ! done.
 struct Board
 {
-    explicit Board(const std::string& spec)
+    explicit Board(const std::string& written)
     {
-        std::istringstream in(spec);
+        std::istringstream in(written);
         std::vector<TaskPtr> shownTasks;
         for (std::string token; in >> token;) {
             std::size_t digits = 0;
