@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/vos/lists/TaskList.h"
+
+namespace tivora::model {
+
+// The Back Burner.
+class DelayedList : public TaskList
+{
+public:
+    using TaskList::taskBelongs;
+    using TaskList::TaskList;
+
+    bool taskBelongs(const Task& task, TimePoint today) const override;
+    TaskPtr createTask() const override;
+};
+
+} // namespace tivora::model
