@@ -261,10 +261,16 @@ TEST_P(BucketsOnADay, MembershipOfEveryList)
              t.setTags("t2");
          },
          "next,search"},
-        {"a tag id holding the list's, found as text as the tag query does",
+        {"a tag id that only contains the list's is another tag",
          [](Task& t, const Days&) {
              t.setIsProcessed(true);
-             t.setTags("t10");
+             t.setTags("t10,xt1");
+         },
+         "next,search"},
+        {"the list's tag last among others",
+         [](Task& t, const Days&) {
+             t.setIsProcessed(true);
+             t.setTags("t10,t1");
          },
          "next,tag,search"},
         {"archived, due today, filed everywhere",
