@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/vos/DayOfWeek.h"
+
 #include <string>
 #include <vector>
-
-#include "model/vos/DayOfWeek.h"
 
 namespace tivora::model {
 

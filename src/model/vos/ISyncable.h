@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/fields/FieldTable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

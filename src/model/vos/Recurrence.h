@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "model/vos/DayOfWeekList.h"
 #include "model/vos/ISyncable.h"
 #include "platform/date/Clock.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tivora::model {
 

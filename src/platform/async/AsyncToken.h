@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/async/Fault.h"
+#include "platform/loop/RunLoop.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include "platform/async/Fault.h"
-#include "platform/loop/RunLoop.h"
 
 namespace tivora::platform::async {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/binding/Property.h"
+#include "platform/events/EventDispatcher.h"
+
 #include <functional>
 #include <string>
 #include <utility>
-
-#include "platform/binding/Property.h"
-#include "platform/events/EventDispatcher.h"
 
 namespace tivora::platform::binding {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/events/EventDispatcher.h"
+
 #include <string>
 #include <utility>
-
-#include "platform/events/EventDispatcher.h"
 
 namespace tivora::platform::binding {
 
@@ -14,8 +14,7 @@ template <typename T> class Property
 public:
     Property(events::EventDispatcher& owner, std::string changeEvent, T initial = T{})
         : owner_(owner), changeEvent_(std::move(changeEvent)), value_(std::move(initial))
-    {
-    }
+    {}
     Property(const Property&) = delete;
     Property& operator=(const Property&) = delete;
 

@@ -1,18 +1,16 @@
 #include "platform/date/DateText.h"
 
+#include "platform/date/LocalCalendar.h"
+
 #include <charconv>
 #include <cstdlib>
-#include <vector>
-
 #include <fmt/format.h>
-
-#include "platform/date/LocalCalendar.h"
+#include <vector>
 
 namespace tivora::platform::date {
 
 const char* const shortWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const fullWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                         "Thursday", "Friday", "Saturday"};
+const char* const fullWeekdayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const shortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const fullMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -134,10 +132,10 @@ std::optional<TimePoint> parseIsoUtc(std::string_view text)
 std::string toLocalText(TimePoint t)
 {
     CalendarFields f = localFields(t);
-    std::int64_t offsetMinutes = (toMs(fromUtcFields(CalendarFields{f.year, f.month, f.day, f.hour, f.minute, f.second,
-                                                                    f.millisecond})) -
-                                  toMs(t)) /
-                                 60000;
+    std::int64_t offsetMinutes =
+        (toMs(fromUtcFields(CalendarFields{f.year, f.month, f.day, f.hour, f.minute, f.second, f.millisecond})) -
+         toMs(t)) /
+        60000;
     char sign = offsetMinutes < 0 ? '-' : '+';
     std::int64_t magnitude = std::llabs(offsetMinutes);
     return fmt::format("{} {} {} {:02}:{:02}:{:02} GMT{}{:02}{:02} {}", shortWeekdayNames[f.weekday],
@@ -160,13 +158,17 @@ std::string formatDate(TimePoint t, std::string_view pattern)
             out += run == 2 ? padded(f.year % 100, 2) : padded(f.year, run);
             break;
         case 'M':
-            out += run >= 4 ? fullMonthNames[f.month - 1] : run == 3 ? shortMonthNames[f.month - 1] : padded(f.month, run);
+            out += run >= 4   ? fullMonthNames[f.month - 1]
+                   : run == 3 ? shortMonthNames[f.month - 1]
+                              : padded(f.month, run);
             break;
         case 'D':
             out += padded(f.day, run);
             break;
         case 'E':
-            out += run >= 4 ? fullWeekdayNames[f.weekday] : run == 3 ? shortWeekdayNames[f.weekday] : padded(f.weekday, run);
+            out += run >= 4   ? fullWeekdayNames[f.weekday]
+                   : run == 3 ? shortWeekdayNames[f.weekday]
+                              : padded(f.weekday, run);
             break;
         case 'A':
             out += f.hour < 12 ? "AM" : "PM";

@@ -15,8 +15,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 
 CalendarFields fromTm(const std::tm& tm, int millisecond)
 {
-    return CalendarFields{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                          tm.tm_sec,         millisecond,    tm.tm_wday};
+    return CalendarFields{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,  tm.tm_hour,
+                          tm.tm_min,         tm.tm_sec,     millisecond, tm.tm_wday};
 }
 
 std::tm toTm(const CalendarFields& f)

@@ -50,8 +50,7 @@ EventDispatcher::~EventDispatcher()
             entry->removed = true;
 }
 
-EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener,
-                                                              int priority)
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener, int priority)
 {
     auto& entries = registry_->byType[type];
     ListenerId id = registry_->nextId++;
@@ -111,8 +110,7 @@ void EventDispatcher::deliver(Event& event)
 
 Subscription::Subscription(std::weak_ptr<EventDispatcher::Registry> registry, EventDispatcher::ListenerId id)
     : registry_(std::move(registry)), id_(id)
-{
-}
+{}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/events/Event.h"
 #include "platform/fields/Value.h"
+
+#include <string>
 
 namespace tivora::platform::events {
 
@@ -18,8 +18,7 @@ public:
     PropertyChangeEvent(std::string property, fields::Value oldValue, fields::Value newValue)
         : Event(PROPERTY_CHANGE), property(std::move(property)), oldValue(std::move(oldValue)),
           newValue(std::move(newValue))
-    {
-    }
+    {}
 
     std::string property;
     fields::Value oldValue;

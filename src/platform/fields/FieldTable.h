@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fields/Value.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "platform/fields/Value.h"
 
 namespace tivora::platform::fields {
 

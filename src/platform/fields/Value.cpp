@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-
 #include <fmt/format.h>
 
 namespace tivora::platform::fields {
@@ -85,33 +84,29 @@ std::string toText(const Value& v)
 {
     return std::visit(Overloaded{[](std::monostate) { return std::string{}; },
                                  [](std::int64_t n) { return std::to_string(n); },
-                                 [](double d) { return fmt::format("{}", d); },
-                                 [](const std::string& s) { return s; }},
+                                 [](double d) { return fmt::format("{}", d); }, [](const std::string& s) { return s; }},
                       v);
 }
 
 std::int64_t toInteger(const Value& v)
 {
-    return std::visit(Overloaded{[](std::monostate) { return std::int64_t{0}; },
-                                 [](std::int64_t n) { return n; },
-                                 [](double d) {
-                                     return std::isfinite(d) ? static_cast<std::int64_t>(d) : std::int64_t{0};
-                                 },
-                                 [](const std::string& s) {
-                                     if (auto n = parseInteger(s))
-                                         return *n;
-                                     if (auto d = parseReal(s); d && std::isfinite(*d))
-                                         return static_cast<std::int64_t>(*d);
-                                     return std::int64_t{0};
-                                 }},
-                      v);
+    return std::visit(
+        Overloaded{[](std::monostate) { return std::int64_t{0}; }, [](std::int64_t n) { return n; },
+                   [](double d) { return std::isfinite(d) ? static_cast<std::int64_t>(d) : std::int64_t{0}; },
+                   [](const std::string& s) {
+                       if (auto n = parseInteger(s))
+                           return *n;
+                       if (auto d = parseReal(s); d && std::isfinite(*d))
+                           return static_cast<std::int64_t>(*d);
+                       return std::int64_t{0};
+                   }},
+        v);
 }
 
 double toReal(const Value& v)
 {
     return std::visit(Overloaded{[](std::monostate) { return 0.0; },
-                                 [](std::int64_t n) { return static_cast<double>(n); },
-                                 [](double d) { return d; },
+                                 [](std::int64_t n) { return static_cast<double>(n); }, [](double d) { return d; },
                                  [](const std::string& s) { return parseReal(s).value_or(0.0); }},
                       v);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/loop/RunLoop.h"
+
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
-
-#include "platform/loop/RunLoop.h"
 
 namespace tivora::platform::loop {
 

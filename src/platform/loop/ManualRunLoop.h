@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/loop/RunLoop.h"
+
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <utility>
-
-#include "platform/loop/RunLoop.h"
 
 namespace tivora::platform::loop {
 

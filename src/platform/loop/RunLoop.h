@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/date/Clock.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "platform/date/Clock.h"
 
 namespace tivora::platform::loop {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Responder.h"
+#include "platform/sql/Row.h"
+
+#include <memory>
+#include <string>
+
+namespace tivora::data {
+
+// One queued single statement.
+struct PendingStatementUnpooled
+{
+    std::string sql;
+    platform::sql::Parameters parameters;
+    std::shared_ptr<Responder> responder;
+};
+
+} // namespace tivora::data
