@@ -1,8 +1,7 @@
 #include "platform/async/AsyncToken.h"
+#include "platform/loop/ManualRunLoop.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/loop/ManualRunLoop.h"
 
 namespace tivora::platform::async {
 namespace {
