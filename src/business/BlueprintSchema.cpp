@@ -85,14 +85,14 @@ std::optional<std::string> BlueprintSchema::columnDefinition(std::string_view ta
 
 std::vector<ColumnInfo> BlueprintSchema::columnsOf(platform::sql::Connection& connection, std::string_view table)
 {
-    auto read = connection.execute("SELECT name, type, \"notnull\" AS notNull, dflt_value AS defaultValue, pk "
+    auto read = connection.execute("SELECT name, type, \"notnull\" AS required, dflt_value AS defaultValue, pk "
                                    "FROM pragma_table_info(:table) ORDER BY cid",
                                    {{"table", std::string(table)}});
     std::vector<ColumnInfo> out;
     if (!read.ok() || !read.value().data)
         return out;
     for (const auto& row : *read.value().data)
-        out.push_back(ColumnInfo{toText(row.at("name")), toText(row.at("type")), toInteger(row.at("notNull")) != 0,
+        out.push_back(ColumnInfo{toText(row.at("name")), toText(row.at("type")), toInteger(row.at("required")) != 0,
                                  toOptionalText(row.at("defaultValue")), static_cast<int>(toInteger(row.at("pk")))});
     return out;
 }

@@ -104,16 +104,19 @@ VersionCheck SchemaUpgrade::checkVersion(const std::filesystem::path& file) cons
 
 std::optional<Fault> SchemaUpgrade::update(Connection& connection, int version) const
 {
-    using Upgrade = std::optional<Fault> (SchemaUpgrade::*)(Connection&) const;
-    static constexpr Upgrade steps[] = {&SchemaUpgrade::upgradeTo2, &SchemaUpgrade::upgradeTo3,
-                                        &SchemaUpgrade::upgradeTo4, &SchemaUpgrade::upgradeTo5};
-    // Step i brings version i + 1 to i + 2; versions outside 1..4 run none.
+    // Versions outside 1..4 run none.
     if (version < 1 || version > 4)
         return std::nullopt;
-    for (int from = version; from <= 4; ++from)
-        if (auto fault = (this->*steps[from - 1])(connection))
+    if (version <= 1)
+        if (auto fault = upgradeTo2(connection))
             return fault;
-    return std::nullopt;
+    if (version <= 2)
+        if (auto fault = upgradeTo3(connection))
+            return fault;
+    if (version <= 3)
+        if (auto fault = upgradeTo4(connection))
+            return fault;
+    return upgradeTo5(connection);
 }
 
 // The log gets its composite key and a user; the sharing log and the activity list
