@@ -1,5 +1,6 @@
 #include "platform/sql/AsyncConnection.h"
 
+#include <chrono>
 #include <utility>
 
 namespace tivora::platform::sql {
@@ -13,6 +14,7 @@ AsyncConnection::~AsyncConnection()
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        wanted_ = true;
     }
     wake_.notify_all();
     worker_.join();
@@ -27,22 +29,33 @@ void AsyncConnection::submit(Job job)
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(Entry{std::move(job), std::move(work)});
+        wanted_ = true;
     }
     wake_.notify_one();
 }
 
+bool AsyncConnection::waitForJob(Entry& entry)
+{
+    // Requests come in chains, the next queued from the answer of the one before, and a
+    // sleeping thread takes tens of microseconds to wake: so the worker first looks
+    // for the next job for a moment, then sleeps.
+    constexpr auto lookFor = std::chrono::microseconds(200);
+    auto until = std::chrono::steady_clock::now() + lookFor;
+    while (!wanted_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
+    }
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty())
+        return false;
+    entry = std::move(jobs_.front());
+    jobs_.pop_front();
+    wanted_ = !jobs_.empty() || stopping_;
+    return true;
+}
+
 void AsyncConnection::serve()
 {
-    for (;;) {
-        Entry entry;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty())
-                break;
-            entry = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
+    for (Entry entry; waitForJob(entry);) {
         loop::RunLoop::Task answer = entry.job(connection_);
         // The pending work travels with the answer and ends once it has run (or has
         // been dropped), never before it is on the loop's queue.

@@ -3,6 +3,7 @@
 #include "platform/loop/RunLoop.h"
 #include "platform/sql/Connection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -49,6 +50,7 @@ private:
     };
 
     void serve();
+    bool waitForJob(Entry& entry);
 
     loop::RunLoop& loop_;
     // Read and cleared on the loop's thread only: answers posted after destruction
@@ -58,6 +60,9 @@ private:
     std::condition_variable wake_;
     std::deque<Entry> jobs_;
     bool stopping_ = false;
+    // Mirrors "jobs_ is not empty or stopping_", read without the lock while the worker
+    // looks for its next job before it sleeps.
+    std::atomic<bool> wanted_ = false;
     Connection connection_;
     std::thread worker_;
 };

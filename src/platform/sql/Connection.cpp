@@ -309,7 +309,9 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
 
     std::string name;
     for (const auto& [key, value] : parameters) {
-        name.assign(":").append(key);
+        name.clear();
+        name += ':';
+        name += key;
         int index = sqlite3_bind_parameter_index(handle, name.c_str());
         if (index == 0)
             continue;
