@@ -276,8 +276,7 @@ async::Fault Connection::notOpen(std::string_view sql) const
 
 Outcome<Connection::Statement*> Connection::prepared(std::string_view sql)
 {
-    std::string key(sql);
-    if (auto found = cache_.find(key); found != cache_.end())
+    if (auto found = cache_.find(sql); found != cache_.end())
         return found->second.get();
     sqlite3_stmt* handle = nullptr;
     const char* tail = nullptr;
@@ -292,7 +291,7 @@ Outcome<Connection::Statement*> Connection::prepared(std::string_view sql)
         return async::Fault{"SQLITE_MISUSE", "a request holds one statement only", std::string(sql)};
     statement->readOnly = sqlite3_stmt_readonly(handle) != 0;
     Statement* raw = statement.get();
-    cache_.emplace(std::move(key), std::move(statement));
+    cache_.emplace(std::string(sql), std::move(statement));
     return raw;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/sql/Row.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,12 @@ public:
 
 private:
     struct Statement;
+    // Looks texts up without copying them.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
     Outcome<Statement*> prepared(std::string_view sql);
     async::Fault lastError(int code, std::string_view sql) const;
@@ -62,7 +69,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::optional<async::Fault> openError_;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>, TextHash, std::equal_to<>> cache_;
 };
 
 } // namespace tivora::platform::sql
