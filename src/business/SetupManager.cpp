@@ -45,9 +45,7 @@ std::optional<Fault> copyIntoPlace(const fs::path& source, const fs::path& targe
 SetupManager::SetupManager(platform::events::EventDispatcher& dispatcher, const platform::runtime::Runtime& runtime,
                            platform::loop::RunLoop& loop)
     : isMobile(mobileSystem(runtime.osVersion())), dispatcher_(dispatcher), runtime_(runtime), loop_(loop)
-{
-    (void)dispatcher_;
-}
+{}
 
 SetupResult SetupManager::checkSystem()
 {

@@ -47,6 +47,7 @@ public:
     const bool isMobile;
 
 private:
+    // The application's dispatcher: kept for the start-up wiring, announced on by nobody.
     platform::events::EventDispatcher& dispatcher_;
     const platform::runtime::Runtime& runtime_;
     platform::loop::RunLoop& loop_;

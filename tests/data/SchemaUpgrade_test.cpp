@@ -123,9 +123,10 @@ TEST_F(SchemaUpgradeTest, UpgradesAVersionOneDatabaseToTheCurrentSchema)
 
     EXPECT_EQ(single("PRAGMA freelist_count"), Value{std::int64_t{0}});
     EXPECT_EQ(single("PRAGMA integrity_check"), Value{"ok"});
-    // Nothing kept the rebuilt tables' old copies, and user references still read user(id).
+    // No old copy of a rebuilt table is left, and the activity list, made before the
+    // user table was rebuilt, still refers to user(id).
     EXPECT_TRUE(query("SELECT name FROM sqlite_master WHERE name LIKE '\\_%' ESCAPE '\\'").empty());
-    EXPECT_NE(std::get<std::string>(single("SELECT sql FROM sqlite_master WHERE name = 'project'"))
+    EXPECT_NE(std::get<std::string>(single("SELECT sql FROM sqlite_master WHERE name = 'notification'"))
                   .find("REFERENCES user(id)"),
               std::string::npos);
 }
