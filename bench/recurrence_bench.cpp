@@ -1,9 +1,10 @@
-#include "model/vos/Recurrence.h"
-#include "utils/DayCalendar.h"
-
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "model/vos/Recurrence.h"
+#include "utils/DayCalendar.h"
 
 namespace {
 using namespace std::chrono;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/events/Event.h"
-#include "ui/model/Section.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/events/Event.h"
+#include "ui/model/Section.h"
 
 namespace tivora::model {
 class Task;

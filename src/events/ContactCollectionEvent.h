@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/events/Event.h"
-
 #include <string>
+
+#include "platform/events/Event.h"
 
 namespace tivora::events {
 

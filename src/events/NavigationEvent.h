@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/events/Event.h"
-#include "ui/model/Section.h"
-
 #include <any>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/events/Event.h"
+#include "ui/model/Section.h"
 
 namespace tivora::events {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/constants/LayoutTypes.h"
-#include "platform/events/Event.h"
-
 #include <any>
 #include <cstdint>
 #include <string>
+
+#include "model/constants/LayoutTypes.h"
+#include "platform/events/Event.h"
 
 namespace tivora::events {
 

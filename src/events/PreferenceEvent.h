@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/events/Event.h"
-#include "platform/fields/Value.h"
-
 #include <optional>
 #include <string>
+
+#include "platform/events/Event.h"
+#include "platform/fields/Value.h"
 
 namespace tivora::events {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "platform/events/Event.h"
-
 #include <any>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/date/Clock.h"
+#include "platform/events/Event.h"
 
 namespace tivora::events {
 

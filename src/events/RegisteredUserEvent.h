@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "platform/events/Event.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/date/Clock.h"
+#include "platform/events/Event.h"
 
 namespace tivora::model {
 class User;

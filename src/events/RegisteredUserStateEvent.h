@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/StateEvent.h"
-
 #include <string>
+
+#include "events/StateEvent.h"
 
 namespace tivora::events {
 

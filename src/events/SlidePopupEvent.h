@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/events/Event.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/events/Event.h"
 
 namespace tivora::model {
 class Message;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/async/Fault.h"
-#include "platform/events/Event.h"
-
 #include <any>
 #include <optional>
 #include <string>
+
+#include "platform/async/Fault.h"
+#include "platform/events/Event.h"
 
 namespace tivora::events {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "platform/events/Event.h"
-
 #include <any>
 #include <memory>
 #include <string>
+
+#include "platform/date/Clock.h"
+#include "platform/events/Event.h"
 
 namespace tivora::model {
 class User;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/events/Event.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/events/Event.h"
 
 namespace tivora::model {
 class User;

@@ -1,9 +1,9 @@
 #include "utils/DateUtil.h"
 
+#include <fmt/format.h>
+
 #include "platform/date/LocalCalendar.h"
 #include "utils/TimeUtils.h"
-
-#include <fmt/format.h>
 
 namespace tivora::utils {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/date/Clock.h"
 
 namespace tivora::utils {
 

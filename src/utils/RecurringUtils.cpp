@@ -1,10 +1,10 @@
 #include "utils/RecurringUtils.h"
 
-#include "model/constants/RecurrenceFrequence.h"
-#include "utils/DayCalendar.h"
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "model/constants/RecurrenceFrequence.h"
+#include "utils/DayCalendar.h"
 
 namespace tivora::utils {
 

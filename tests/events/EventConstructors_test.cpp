@@ -1,3 +1,9 @@
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
 #include "events/ChangeLogEvent.h"
 #include "events/InjectionEvent.h"
 #include "events/NavigationEvent.h"
@@ -8,11 +14,6 @@
 #include "events/TaskEvent.h"
 #include "model/constants/NavigationSection.h"
 #include "platform/events/EventDispatcher.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <type_traits>
 
 namespace tivora::events {
 namespace {

@@ -1,3 +1,8 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "events/BulkEditEvent.h"
 #include "events/BulkEditStateEvent.h"
 #include "events/ChangeLogEvent.h"
@@ -33,10 +38,6 @@
 #include "events/TaskStateEvent.h"
 #include "events/UserEvent.h"
 #include "events/UserStateEvent.h"
-
-#include <gtest/gtest.h>
-#include <set>
-#include <string>
 
 namespace tivora::events {
 namespace {

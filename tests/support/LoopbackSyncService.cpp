@@ -1,11 +1,5 @@
 #include "support/LoopbackSyncService.h"
 
-#include "platform/ids/Uuid.h"
-#include "platform/loop/ManualRunLoop.h"
-#include "platform/remote/FaultCodes.h"
-#include "platform/remote/RemoteClient.h"
-#include "support/SyncServiceBackend.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +7,12 @@
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include "platform/ids/Uuid.h"
+#include "platform/loop/ManualRunLoop.h"
+#include "platform/remote/FaultCodes.h"
+#include "platform/remote/RemoteClient.h"
+#include "support/SyncServiceBackend.h"
 
 namespace tivora::test {
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-
 #include <chrono>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/date/Clock.h"
 
 namespace tivora::test {
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/async/AsyncToken.h"
-#include "platform/loop/ManualRunLoop.h"
+#include <optional>
 
 #include <nlohmann/json.hpp>
-#include <optional>
+
+#include "platform/async/AsyncToken.h"
+#include "platform/loop/ManualRunLoop.h"
 
 namespace tivora::test {
 

@@ -1,9 +1,9 @@
 #include "support/SyncRecordSchema.h"
 
+#include <charconv>
+
 #include "platform/date/DateText.h"
 #include "platform/date/LocalCalendar.h"
-
-#include <charconv>
 
 namespace tivora::test {
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/date/Clock.h"
 
 namespace tivora::test {
 

@@ -1,10 +1,10 @@
 #include "support/SyncServiceBackend.h"
 
-#include "platform/date/DateText.h"
-
 #include <algorithm>
 #include <cctype>
 #include <set>
+
+#include "platform/date/DateText.h"
 
 namespace tivora::test {
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "support/SyncRecordSchema.h"
-
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/date/Clock.h"
+#include "support/SyncRecordSchema.h"
 
 namespace tivora::test {
 

@@ -1,12 +1,13 @@
-#include "platform/date/LocalCalendar.h"
-#include "platform/loop/ManualRunLoop.h"
-#include "utils/DateUtil.h"
-
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/date/LocalCalendar.h"
+#include "platform/loop/ManualRunLoop.h"
+#include "utils/DateUtil.h"
 
 namespace tivora::utils {
 namespace {

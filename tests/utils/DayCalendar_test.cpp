@@ -1,6 +1,6 @@
-#include "utils/DayCalendar.h"
-
 #include <gtest/gtest.h>
+
+#include "utils/DayCalendar.h"
 
 namespace tivora::utils {
 namespace {

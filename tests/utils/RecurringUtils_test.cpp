@@ -1,10 +1,11 @@
-#include "model/vos/DayOfWeekList.h"
-#include "utils/RecurringUtils.h"
-
 #include <chrono>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/vos/DayOfWeekList.h"
+#include "utils/RecurringUtils.h"
 
 namespace tivora::utils {
 namespace {

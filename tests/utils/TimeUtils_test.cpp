@@ -1,8 +1,9 @@
-#include "utils/TimeUtils.h"
-
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "utils/TimeUtils.h"
 
 namespace tivora::utils {
 namespace {

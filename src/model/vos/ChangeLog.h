@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "platform/fields/FieldTable.h"
-
 #include <optional>
 #include <string>
+
+#include "platform/date/Clock.h"
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

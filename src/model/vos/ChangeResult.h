@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/vos/ISyncable.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "model/vos/ISyncable.h"
 
 namespace tivora::model {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/vos/ISyncable.h"
-#include "platform/date/Clock.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/fields/FieldTable.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/vos/ISyncable.h"
+#include "platform/date/Clock.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

@@ -1,10 +1,11 @@
 #include "model/vos/DayOfWeek.h"
 
+#include <charconv>
+
+#include <fmt/format.h>
+
 #include "platform/date/DateText.h"
 #include "utils/EnglishText.h"
-
-#include <charconv>
-#include <fmt/format.h>
 
 namespace tivora::model {
 

@@ -1,8 +1,8 @@
 #include "model/vos/DayOfWeekList.h"
 
-#include "utils/EnglishText.h"
-
 #include <algorithm>
+
+#include "utils/EnglishText.h"
 
 namespace tivora::model {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/vos/DayOfWeek.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/vos/DayOfWeek.h"
 
 namespace tivora::model {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/date/Clock.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/fields/FieldTable.h"
-
-#include <optional>
-#include <string>
 
 namespace tivora::model {
 

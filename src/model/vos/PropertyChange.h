@@ -1,10 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/PropertyChangeEvent.h"
 #include "platform/fields/FieldTable.h"
-
-#include <utility>
 
 namespace tivora::model {
 

@@ -1,13 +1,13 @@
 #include "model/vos/Recurrence.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "model/constants/RecurrenceFrequence.h"
 #include "platform/date/DateText.h"
 #include "platform/date/LocalCalendar.h"
 #include "utils/EnglishText.h"
 #include "utils/RecurringUtils.h"
-
-#include <algorithm>
-#include <charconv>
 
 namespace tivora::model {
 

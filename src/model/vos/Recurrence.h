@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/vos/DayOfWeekList.h"
-#include "model/vos/ISyncable.h"
-#include "model/vos/RecurringOption.h"
-#include "platform/date/Clock.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/vos/DayOfWeekList.h"
+#include "model/vos/ISyncable.h"
+#include "model/vos/RecurringOption.h"
+#include "platform/date/Clock.h"
 
 namespace tivora::model {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/vos/ISyncable.h"
-#include "platform/date/Clock.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "model/vos/ISyncable.h"
+#include "platform/date/Clock.h"
 
 namespace tivora::model {
 

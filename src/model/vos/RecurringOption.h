@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/vos/DayOfWeekList.h"
-#include "platform/date/Clock.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/vos/DayOfWeekList.h"
+#include "platform/date/Clock.h"
 
 namespace tivora::model {
 

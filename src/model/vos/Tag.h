@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/vos/ISyncable.h"
-#include "platform/date/Clock.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/fields/FieldTable.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/vos/ISyncable.h"
+#include "platform/date/Clock.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "model/vos/ISyncable.h"
-#include "model/vos/Recurrence.h"
-#include "platform/date/Clock.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/fields/FieldTable.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +7,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/vos/ISyncable.h"
+#include "model/vos/Recurrence.h"
+#include "platform/date/Clock.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

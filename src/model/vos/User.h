@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/events/EventDispatcher.h"
-#include "platform/fields/FieldTable.h"
-
 #include <optional>
 #include <string>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::model {
 

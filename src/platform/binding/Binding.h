@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/binding/Property.h"
-#include "platform/events/EventDispatcher.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/binding/Property.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace tivora::platform::binding {
 

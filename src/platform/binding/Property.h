@@ -14,8 +14,7 @@ template <typename T> class Property
 public:
     Property(events::EventDispatcher& owner, std::string changeEvent, T initial = T{})
         : owner_(owner), changeEvent_(std::move(changeEvent)), value_(std::move(initial))
-    {
-    }
+    {}
     Property(const Property&) = delete;
     Property& operator=(const Property&) = delete;
 

@@ -1,13 +1,14 @@
 #include "platform/crypto/Cipher.h"
 
-#include "platform/crypto/Hex.h"
-
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <vector>
+
+#include "platform/crypto/Hex.h"
 
 namespace tivora::platform::crypto {
 

@@ -1,11 +1,12 @@
 #include "platform/date/DateText.h"
 
-#include "platform/date/LocalCalendar.h"
-
 #include <charconv>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/date/LocalCalendar.h"
 
 namespace tivora::platform::date {
 

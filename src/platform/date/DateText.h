@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/date/Clock.h"
 
 namespace tivora::platform::date {
 

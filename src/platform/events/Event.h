@@ -12,8 +12,7 @@ class Event
 public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type(std::move(type)), bubbles(bubbles), cancelable(cancelable)
-    {
-    }
+    {}
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/events/Event.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/events/Event.h"
 
 namespace tivora::platform::events {
 

@@ -18,8 +18,7 @@ public:
     PropertyChangeEvent(std::string property, fields::Value oldValue, fields::Value newValue)
         : Event(PROPERTY_CHANGE), property(std::move(property)), oldValue(std::move(oldValue)),
           newValue(std::move(newValue))
-    {
-    }
+    {}
 
     std::string property;
     fields::Value oldValue;

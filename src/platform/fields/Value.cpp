@@ -1,8 +1,9 @@
 #include "platform/fields/Value.h"
 
 #include <charconv>
-#include <fmt/format.h>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace tivora::platform::fields {
 

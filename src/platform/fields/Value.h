@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "platform/date/Clock.h"
 
 namespace tivora::platform::fields {
 

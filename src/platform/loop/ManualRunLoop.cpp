@@ -4,8 +4,7 @@ namespace tivora::platform::loop {
 
 ManualRunLoop::ManualRunLoop(date::TimePoint wallStart)
     : wallOffsetMs_(date::toMs(wallStart)), previousClock_(date::installClock(this))
-{
-}
+{}
 
 ManualRunLoop::~ManualRunLoop()
 {

@@ -1,9 +1,9 @@
 #include "platform/net/Reachability.h"
 
-#include "platform/remote/AddressPolicy.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/remote/AddressPolicy.h"
 
 namespace tivora::platform::net {
 

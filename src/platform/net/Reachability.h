@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/events/EventDispatcher.h"
-#include "platform/loop/RunLoop.h"
-#include "platform/remote/HttpWorker.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/loop/RunLoop.h"
+#include "platform/remote/HttpWorker.h"
 
 namespace tivora::platform::net {
 

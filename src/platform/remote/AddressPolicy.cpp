@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <curl/curl.h>
 
 namespace tivora::platform::remote {
 

@@ -1,11 +1,12 @@
 #include "platform/remote/HttpWorker.h"
 
-#include "platform/remote/AddressPolicy.h"
-
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
 #include <memory>
+
+#include <curl/curl.h>
+
+#include "platform/remote/AddressPolicy.h"
 
 namespace tivora::platform::remote {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/loop/RunLoop.h"
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +13,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/loop/RunLoop.h"
 
 namespace tivora::platform::remote {
 

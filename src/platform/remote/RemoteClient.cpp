@@ -1,10 +1,10 @@
 #include "platform/remote/RemoteClient.h"
 
-#include "platform/remote/FaultCodes.h"
-
 #include <algorithm>
 #include <cctype>
 #include <variant>
+
+#include "platform/remote/FaultCodes.h"
 
 namespace tivora::platform::remote {
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/async/AsyncToken.h"
 #include "platform/loop/RunLoop.h"
 #include "platform/remote/HttpWorker.h"
-
-#include <mutex>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <string_view>
 
 namespace tivora::platform::remote {
 

@@ -5,9 +5,10 @@
 #include <pwd.h>
 #include <spawn.h>
 #include <string_view>
+#include <unistd.h>
+
 #include <sys/utsname.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
 #include "ui/model/FutureDate.h"
 
-#include "platform/date/DateText.h"
-#include "platform/date/LocalCalendar.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/date/DateText.h"
+#include "platform/date/LocalCalendar.h"
 
 namespace tivora::ui {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/date/Clock.h"
-#include "platform/events/EventDispatcher.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/date/Clock.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace tivora::ui {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/events/PropertyChangeEvent.h"
 #include "ui/model/FutureDate.h"
-
-#include <memory>
 
 namespace tivora::ui {
 

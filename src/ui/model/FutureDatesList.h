@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/events/EventDispatcher.h"
-#include "ui/model/FutureDate.h"
-
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/events/EventDispatcher.h"
+#include "ui/model/FutureDate.h"
 
 namespace tivora::ui {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/interfaces/INavigationItem.h"
-
 #include <any>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "model/interfaces/INavigationItem.h"
 
 namespace tivora::ui {
 

@@ -1,12 +1,13 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "model/constants/Energy.h"
 #include "model/constants/FilterDate.h"
 #include "model/constants/Flag.h"
 #include "model/constants/Time.h"
-
-#include <cstdint>
-#include <gtest/gtest.h>
-#include <optional>
-#include <string>
 
 namespace tivora::model {
 namespace {

@@ -1,9 +1,10 @@
-#include "model/constants/NavigationSection.h"
-
-#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/constants/NavigationSection.h"
 
 namespace tivora::model {
 namespace {

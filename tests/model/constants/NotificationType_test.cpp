@@ -1,7 +1,8 @@
-#include "model/constants/NotificationType.h"
+#include <string>
 
 #include <gtest/gtest.h>
-#include <string>
+
+#include "model/constants/NotificationType.h"
 
 namespace tivora::model {
 namespace {

@@ -1,6 +1,6 @@
-#include "model/constants/RecurrenceFrequence.h"
-
 #include <gtest/gtest.h>
+
+#include "model/constants/RecurrenceFrequence.h"
 
 namespace tivora::model {
 namespace {

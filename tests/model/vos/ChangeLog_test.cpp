@@ -1,9 +1,10 @@
-#include "model/vos/ChangeLog.h"
-#include "model/vos/RecordChecks.h"
-
-#include <gtest/gtest.h>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/vos/ChangeLog.h"
+#include "model/vos/RecordChecks.h"
 
 namespace tivora::model {
 namespace {

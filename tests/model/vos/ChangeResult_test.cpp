@@ -1,10 +1,11 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "model/vos/ChangeLog.h"
 #include "model/vos/ChangeResult.h"
 #include "model/vos/Project.h"
 #include "model/vos/RecordChecks.h"
-
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace tivora::model {
 namespace {

@@ -1,9 +1,10 @@
-#include "model/vos/Contact.h"
-#include "model/vos/RecordChecks.h"
-
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/vos/Contact.h"
+#include "model/vos/RecordChecks.h"
 
 namespace tivora::model {
 namespace {

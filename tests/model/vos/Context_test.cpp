@@ -1,8 +1,9 @@
-#include "model/vos/Context.h"
-#include "model/vos/RecordChecks.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <vector>
+
+#include "model/vos/Context.h"
+#include "model/vos/RecordChecks.h"
 
 namespace tivora::model {
 namespace {

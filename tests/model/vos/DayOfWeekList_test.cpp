@@ -1,6 +1,6 @@
-#include "model/vos/DayOfWeekList.h"
-
 #include <gtest/gtest.h>
+
+#include "model/vos/DayOfWeekList.h"
 
 namespace tivora::model {
 namespace {

@@ -1,6 +1,6 @@
-#include "model/vos/DayOfWeek.h"
-
 #include <gtest/gtest.h>
+
+#include "model/vos/DayOfWeek.h"
 
 namespace tivora::model {
 namespace {

@@ -1,6 +1,6 @@
-#include "model/vos/Message.h"
-
 #include <gtest/gtest.h>
+
+#include "model/vos/Message.h"
 
 namespace tivora::model {
 namespace {

@@ -1,9 +1,10 @@
-#include "model/vos/NotesMarkup.h"
-
-#include <gtest/gtest.h>
 #include <random>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/vos/NotesMarkup.h"
 
 namespace tivora::model {
 namespace {

@@ -1,10 +1,11 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "model/vos/Context.h"
 #include "model/vos/Project.h"
 #include "model/vos/RecordChecks.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 namespace tivora::model {
 namespace {

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "platform/events/EventDispatcher.h"
-#include "platform/events/PropertyChangeEvent.h"
-#include "platform/fields/FieldTable.h"
-
 #include <cstdint>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/PropertyChangeEvent.h"
+#include "platform/fields/FieldTable.h"
 
 // Checks shared by the value records' tests: they walk a record's field table, so each
 // test states only its class's own table of expectations.

@@ -1,6 +1,6 @@
-#include "model/vos/RecurrenceDate.h"
-
 #include <gtest/gtest.h>
+
+#include "model/vos/RecurrenceDate.h"
 
 namespace tivora::model {
 namespace {

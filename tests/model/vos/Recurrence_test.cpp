@@ -1,14 +1,15 @@
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "model/vos/Recurrence.h"
 #include "model/vos/RecurrenceDate.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "support/TimeZone.h"
-
-#include <chrono>
-#include <gtest/gtest.h>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace tivora::model {
 namespace {

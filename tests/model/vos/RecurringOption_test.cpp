@@ -1,8 +1,9 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
 #include "model/vos/RecurringOption.h"
 #include "platform/date/LocalCalendar.h"
-
-#include <chrono>
-#include <gtest/gtest.h>
 
 namespace tivora::model {
 namespace {

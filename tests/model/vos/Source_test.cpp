@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "model/vos/RecordChecks.h"
 #include "model/vos/Source.h"
-
-#include <gtest/gtest.h>
 
 namespace tivora::model {
 namespace {

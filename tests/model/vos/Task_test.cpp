@@ -1,15 +1,16 @@
-#include "model/vos/Task.h"
-#include "platform/date/LocalCalendar.h"
-#include "platform/loop/ManualRunLoop.h"
-
 #include <cctype>
 #include <chrono>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/vos/Task.h"
+#include "platform/date/LocalCalendar.h"
+#include "platform/loop/ManualRunLoop.h"
 
 namespace tivora::model {
 namespace {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "model/vos/RecordChecks.h"
 #include "model/vos/User.h"
-
-#include <gtest/gtest.h>
 
 namespace tivora::model {
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/async/AsyncToken.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/async/AsyncToken.h"
 #include "platform/loop/ManualRunLoop.h"
 
 namespace tivora::platform::async {

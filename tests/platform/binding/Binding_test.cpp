@@ -1,9 +1,10 @@
-#include "platform/binding/Binding.h"
-
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/binding/Binding.h"
 
 namespace tivora::platform::binding {
 namespace {

@@ -1,8 +1,9 @@
-#include "platform/binding/Property.h"
-
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/binding/Property.h"
 
 namespace tivora::platform::binding {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/crypto/Cipher.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/crypto/Cipher.h"
 
 namespace tivora::platform::crypto {
 namespace {

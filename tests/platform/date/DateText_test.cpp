@@ -1,9 +1,10 @@
-#include "platform/date/DateText.h"
-#include "support/TimeZone.h"
-
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/date/DateText.h"
+#include "support/TimeZone.h"
 
 namespace tivora::platform::date {
 namespace {

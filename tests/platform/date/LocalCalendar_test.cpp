@@ -1,11 +1,12 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/date/DateText.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "support/TimeZone.h"
-
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace tivora::platform::date {
 namespace {

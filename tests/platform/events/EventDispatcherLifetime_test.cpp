@@ -1,9 +1,10 @@
-#include "platform/events/EventDispatcher.h"
-
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/events/EventDispatcher.h"
 
 namespace tivora::platform::events {
 namespace {

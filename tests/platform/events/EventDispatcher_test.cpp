@@ -1,9 +1,9 @@
-#include "platform/events/EventDispatcher.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/events/EventDispatcher.h"
 
 namespace tivora::platform::events {
 namespace {
@@ -13,7 +13,8 @@ TEST(EventDispatcher, ListenersRunByPriorityThenRegistration)
     EventDispatcher dispatcher;
     std::vector<std::string> calls;
     dispatcher.addEventListener("x", [&](Event&) { calls.push_back("low-1"); });
-    dispatcher.addEventListener("x", [&](Event&) { calls.push_back("high"); }, 10);
+    dispatcher.addEventListener(
+        "x", [&](Event&) { calls.push_back("high"); }, 10);
     dispatcher.addEventListener("x", [&](Event&) { calls.push_back("low-2"); });
     dispatcher.addEventListener("y", [&](Event&) { calls.push_back("other type"); });
 

@@ -1,8 +1,9 @@
-#include "platform/fields/FieldTable.h"
-
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fields/FieldTable.h"
 
 namespace tivora::platform::fields {
 namespace {

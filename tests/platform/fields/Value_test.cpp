@@ -1,10 +1,11 @@
-#include "platform/fields/Value.h"
-
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/fields/Value.h"
 
 namespace tivora::platform::fields {
 namespace {

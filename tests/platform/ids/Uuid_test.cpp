@@ -1,8 +1,9 @@
-#include "platform/ids/Uuid.h"
-
-#include <gtest/gtest.h>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ids/Uuid.h"
 
 namespace tivora::platform::ids {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/loop/ManualRunLoop.h"
-
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/loop/ManualRunLoop.h"
 
 namespace tivora::platform::loop {
 namespace {
@@ -14,9 +14,18 @@ TEST(ManualRunLoop, AdvanceFiresDueTimersInOrder)
     ManualRunLoop loop;
     std::vector<std::string> fired;
     std::vector<std::int64_t> at;
-    loop.startTimer(300, [&] { fired.push_back("c"); at.push_back(loop.monotonicMs()); });
-    loop.startTimer(100, [&] { fired.push_back("a"); at.push_back(loop.monotonicMs()); });
-    loop.startTimer(100, [&] { fired.push_back("b"); at.push_back(loop.monotonicMs()); });
+    loop.startTimer(300, [&] {
+        fired.push_back("c");
+        at.push_back(loop.monotonicMs());
+    });
+    loop.startTimer(100, [&] {
+        fired.push_back("a");
+        at.push_back(loop.monotonicMs());
+    });
+    loop.startTimer(100, [&] {
+        fired.push_back("b");
+        at.push_back(loop.monotonicMs());
+    });
     loop.startTimer(301, [&] { fired.push_back("late"); });
 
     loop.advance(300);

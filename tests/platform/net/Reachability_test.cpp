@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/net/Reachability.h"
 #include "support/LoopbackSyncService.h"
-
-#include <gtest/gtest.h>
 
 namespace tivora::platform::net {
 namespace {

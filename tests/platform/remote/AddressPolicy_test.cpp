@@ -1,6 +1,6 @@
-#include "platform/remote/AddressPolicy.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/remote/AddressPolicy.h"
 
 namespace tivora::platform::remote {
 namespace {

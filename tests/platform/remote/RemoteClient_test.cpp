@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/remote/FaultCodes.h"
 #include "platform/remote/RemoteClient.h"
 #include "support/LoopbackSyncService.h"
 #include "support/RemoteOutcome.h"
-
-#include <gtest/gtest.h>
 
 namespace tivora::platform::remote {
 namespace {

@@ -1,12 +1,12 @@
 // The loopback service against docs/sync-protocol.md, through the real client: the
 // rules the app relies on hold for the service its other tests talk to.
+#include <gtest/gtest.h>
+
 #include "platform/date/DateText.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/remote/RemoteClient.h"
 #include "support/LoopbackSyncService.h"
 #include "support/RemoteOutcome.h"
-
-#include <gtest/gtest.h>
 
 namespace tivora::platform::remote {
 namespace {

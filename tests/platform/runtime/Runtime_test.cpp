@@ -1,14 +1,15 @@
-#include "platform/runtime/Runtime.h"
-
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Runtime.h"
 
 namespace tivora::platform::runtime {
 namespace {

@@ -1,8 +1,9 @@
-#include "platform/text/EmailAddress.h"
-
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/text/EmailAddress.h"
 
 namespace tivora::platform::text {
 namespace {

@@ -1,10 +1,11 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "platform/date/DateText.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "ui/model/FutureDate.h"
-
-#include <gtest/gtest.h>
-#include <string>
 
 namespace tivora::ui {
 namespace {

@@ -1,16 +1,17 @@
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "platform/date/DateText.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "support/TimeZone.h"
 #include "ui/model/FutureDateAppendedEvent.h"
 #include "ui/model/FutureDatesList.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace tivora::ui {
 namespace {

@@ -1,12 +1,13 @@
-#include "platform/loop/ManualRunLoop.h"
-#include "ui/model/FutureDate.h"
-#include "ui/model/Section.h"
-
 #include <any>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/loop/ManualRunLoop.h"
+#include "ui/model/FutureDate.h"
+#include "ui/model/Section.h"
 
 namespace tivora::ui {
 namespace {

@@ -24,8 +24,7 @@ std::string TagList::title() const
 
 bool TagList::taskBelongs(const Task& task, TimePoint) const
 {
-    return task.tags() && tagId_ && holdsTag(*task.tags(), *tagId_) && !task.isArchived() &&
-           !task.isDeleted();
+    return task.tags() && tagId_ && holdsTag(*task.tags(), *tagId_) && !task.isArchived() && !task.isDeleted();
 }
 
 TagList::TaskPtr TagList::createTask() const

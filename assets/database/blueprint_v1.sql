@@ -1,0 +1,191 @@
+-- The task database at schema version 5, complete: the blueprint shipped with the app
+-- is built from this script, and the schema upgrades take every table and column
+-- they create from it, so it is the one place where the tables are declared.
+-- Every DATETIME column holds integer milliseconds since the epoch, UTC; booleans are
+-- 0 or 1; lists are comma-separated text.
+
+CREATE TABLE task (
+    id TEXT PRIMARY KEY ON CONFLICT REPLACE,
+    title TEXT,
+    description TEXT,
+    priority INTEGER DEFAULT 0,
+    customTime INTEGER DEFAULT 0,
+    time INTEGER DEFAULT 0,
+    energy INTEGER DEFAULT 0,
+    flag INTEGER DEFAULT 0,
+    contextId TEXT,
+    assignedToId TEXT,
+    assignedOn DATETIME,
+    projectId TEXT,
+    scheduleDate DATETIME,
+    dueDate DATETIME,
+    tags TEXT,
+    isProcessed INTEGER DEFAULT 0,
+    isToday INTEGER DEFAULT 0,
+    isDelayed INTEGER DEFAULT 0,
+    isArchived INTEGER DEFAULT 0,
+    isDeleted INTEGER DEFAULT 0,
+    isShared INTEGER DEFAULT 0,
+    isDone INTEGER DEFAULT 0,
+    doneOn DATETIME DEFAULT NULL,
+    isDirty INTEGER DEFAULT 1,
+    lastModifiedOn DATETIME,
+    version TEXT,
+    userId TEXT,
+    sourceId TEXT,
+    createdOn DATETIME,
+    recurringTaskId TEXT DEFAULT NULL,
+    occurrenceDate DATETIME DEFAULT NULL,
+    isRecurringMaster INTEGER DEFAULT 0
+);
+
+CREATE TABLE task_tag (
+    taskId TEXT,
+    tagId TEXT
+);
+
+CREATE TABLE project (
+    id TEXT PRIMARY KEY ON CONFLICT REPLACE DEFAULT NULL,
+    name TEXT DEFAULT NULL COLLATE NOCASE,
+    isDirty INTEGER DEFAULT 1,
+    lastModifiedOn DATETIME DEFAULT NULL,
+    version TEXT DEFAULT NULL,
+    createdOn DATETIME DEFAULT NULL,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+CREATE TABLE context (
+    id TEXT PRIMARY KEY ON CONFLICT REPLACE DEFAULT NULL,
+    name TEXT DEFAULT NULL COLLATE NOCASE,
+    isDirty INTEGER NOT NULL DEFAULT 1,
+    lastModifiedOn DATETIME DEFAULT NULL,
+    version TEXT DEFAULT NULL,
+    createdOn DATETIME DEFAULT NULL,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+CREATE TABLE tag (
+    id TEXT PRIMARY KEY ON CONFLICT REPLACE DEFAULT NULL,
+    name TEXT DEFAULT NULL COLLATE NOCASE,
+    taskCount INTEGER NOT NULL DEFAULT 0,
+    isDirty INTEGER NOT NULL DEFAULT 1,
+    lastUsed DATETIME DEFAULT NULL,
+    lastModifiedOn DATETIME DEFAULT NULL,
+    version TEXT DEFAULT NULL,
+    createdOn DATETIME DEFAULT NULL,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+-- No conflict clause: a plain insert of a stored id fails.
+CREATE TABLE contact (
+    id TEXT PRIMARY KEY DEFAULT NULL,
+    name TEXT DEFAULT NULL COLLATE NOCASE,
+    email TEXT DEFAULT NULL COLLATE NOCASE,
+    isDirty INTEGER NOT NULL DEFAULT 1,
+    lastModifiedOn DATETIME DEFAULT NULL,
+    version TEXT DEFAULT NULL,
+    createdOn DATETIME DEFAULT NULL,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+CREATE TABLE source (
+    id TEXT PRIMARY KEY ON CONFLICT REPLACE,
+    name TEXT COLLATE NOCASE,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+CREATE TABLE notification (
+    id TEXT PRIMARY KEY NOT NULL DEFAULT '',
+    title TEXT DEFAULT NULL,
+    description TEXT DEFAULT NULL,
+    createdOn DATETIME DEFAULT NULL,
+    type TEXT DEFAULT NULL,
+    relatedObjectId TEXT DEFAULT NULL,
+    relatedObjectType TEXT DEFAULT NULL,
+    isRead INTEGER NOT NULL DEFAULT 0,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL
+);
+
+CREATE TABLE recurrence (
+    taskId TEXT,
+    type TEXT,
+    frequency TEXT,
+    interval INTEGER,
+    startOn DATETIME,
+    endOn DATETIME,
+    endOnCount INTEGER,
+    startOnCompletion INTEGER DEFAULT 0,
+    daysOfWeek TEXT,
+    daysOfMonth TEXT,
+    daysOfYear TEXT,
+    weeksOfYear TEXT,
+    monthsOfYear TEXT,
+    positions TEXT,
+    weekStartDay TEXT,
+    dueAfter INTEGER,
+    nextSchedule DATETIME,
+    maxDateAdded DATETIME,
+    lastOccurrenceAdded DATETIME,
+    currentCount INTEGER,
+    lastModifiedOn DATETIME DEFAULT NULL,
+    version TEXT DEFAULT NULL,
+    userId TEXT REFERENCES user(id) ON UPDATE CASCADE ON DELETE SET NULL,
+    CONSTRAINT PK_recurrence PRIMARY KEY (taskId, userId) ON CONFLICT REPLACE
+);
+
+CREATE TABLE recurrence_date (
+    id TEXT,
+    taskId TEXT,
+    occurrenceDate DATETIME,
+    userId TEXT,
+    CONSTRAINT PK_recurrence_date PRIMARY KEY (taskId, occurrenceDate, userId) ON CONFLICT IGNORE
+);
+
+-- Records without a user never meet on the key (SQLite counts NULLs as distinct).
+CREATE TABLE sync_log (
+    id TEXT,
+    entityType TEXT,
+    entityId TEXT,
+    field TEXT,
+    value TEXT,
+    modifiedOn DATETIME,
+    action TEXT,
+    isBackup INTEGER DEFAULT 0,
+    userId TEXT,
+    version TEXT DEFAULT NULL,
+    PRIMARY KEY (entityType, entityId, field, action, userId) ON CONFLICT REPLACE
+);
+
+CREATE TABLE sync_log_share (
+    id TEXT,
+    entityType TEXT,
+    entityId TEXT,
+    field TEXT,
+    value TEXT,
+    modifiedOn DATETIME,
+    action TEXT,
+    isBackup INTEGER DEFAULT 0,
+    userId TEXT,
+    version TEXT DEFAULT NULL,
+    PRIMARY KEY (entityType, entityId, field, action, userId) ON CONFLICT REPLACE
+);
+
+CREATE TABLE user (
+    id TEXT PRIMARY KEY,
+    email TEXT,
+    password TEXT,
+    name TEXT,
+    isRegistered INTEGER,
+    registeredUserId TEXT
+);
+
+-- A save of a key the user already has replaces its row.
+CREATE TABLE preference (
+    id TEXT,
+    value TEXT,
+    userId TEXT,
+    PRIMARY KEY (id, userId) ON CONFLICT REPLACE
+);
+
+INSERT INTO preference (id, value, userId) VALUES ('version', 5, '');
+INSERT INTO user (id, email, password, name, isRegistered, registeredUserId) VALUES ('1', NULL, NULL, NULL, 0, NULL);

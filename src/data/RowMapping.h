@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fields/FieldTable.h"
+#include "platform/sql/Row.h"
+
+namespace tivora::data {
+
+// How the rows of a query reach the caller: a value class (any default-constructible
+// class with a static `fields()` table) gets one new object per row, each selected
+// column written through the field of the same name; columns without a field are
+// left out. Names match without regard to case, as SQL names do. Plain records
+// (platform::sql::Row) pass unchanged.
+template <typename T> struct RowMapping
+{
+    using Item = std::shared_ptr<T>;
+
+    static Item fill(const platform::sql::Row& row)
+    {
+        auto item = std::make_shared<T>();
+        for (const auto& [column, value] : row)
+            if (const auto* field = find(column))
+                field->set(*item, value);
+        return item;
+    }
+
+private:
+    static std::string folded(std::string_view name)
+    {
+        std::string out(name);
+        for (char& c : out)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    }
+
+    static const platform::fields::Field<T>* find(std::string_view column)
+    {
+        static const auto index = [] {
+            std::unordered_map<std::string, const platform::fields::Field<T>*> byName;
+            for (const auto& field : T::fields().fields())
+                byName.emplace(folded(field.name), &field);
+            return byName;
+        }();
+        auto found = index.find(folded(column));
+        return found == index.end() ? nullptr : found->second;
+    }
+};
+
+template <> struct RowMapping<platform::sql::Row>
+{
+    using Item = platform::sql::Row;
+    static const Item& fill(const platform::sql::Row& row) { return row; }
+};
+
+template <typename T> using RowList = std::vector<typename RowMapping<T>::Item>;
+// The rows of a query: absent when the statement produced none (every write, a query
+// that matched nothing); an empty list is a different answer (a skipped guarded write).
+template <typename T> using Rows = std::optional<RowList<T>>;
+// Plain records.
+using Records = Rows<platform::sql::Row>;
+
+template <typename T> Rows<T> fillRows(const std::optional<std::vector<platform::sql::Row>>& data)
+{
+    if (!data)
+        return std::nullopt;
+    RowList<T> out;
+    out.reserve(data->size());
+    for (const auto& row : *data)
+        out.push_back(RowMapping<T>::fill(row));
+    return out;
+}
+
+// Every field of `item` as a named parameter (":title" ...): dates as milliseconds,
+// booleans as 1 or 0.
+template <typename T> platform::sql::Parameters parametersOf(const T& item)
+{
+    platform::sql::Parameters out;
+    for (const auto& field : T::fields().fields())
+        out.insert_or_assign(field.name, field.get(item));
+    return out;
+}
+
+} // namespace tivora::data

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/BatchOutcome.h"
+#include "data/Responder.h"
+#include "data/SQLRunnerTransactionalUnpooled.h"
+#include "platform/loop/RunLoop.h"
+
+namespace tivora::data {
+
+// The database service every store is given: one queue of statements and batches on
+// the one connection. No outcome is delivered during the call that queued its request.
+class SQLService
+{
+public:
+    // Opens `file` at once; outcomes are delivered on `loop`, which must outlive the service.
+    SQLService(platform::loop::RunLoop& loop, const std::filesystem::path& file);
+    SQLService(const SQLService&) = delete;
+    SQLService& operator=(const SQLService&) = delete;
+
+    // One statement whose outcome the caller handles itself, or drops.
+    void execute(std::string sql, platform::sql::Parameters parameters, Responder::ResultFunction result = {},
+                 Responder::ErrorFunction error = {});
+    void executeWithResponder(std::string sql, platform::sql::Parameters parameters,
+                              std::shared_ptr<Responder> responder);
+    // A batch: two or more statements run in one immediate transaction.
+    void executeTransaction(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder);
+
+    platform::loop::RunLoop& runLoop() const { return sqlRunner_->runLoop(); }
+
+private:
+    std::unique_ptr<SQLRunnerTransactionalUnpooled> sqlRunner_;
+};
+
+} // namespace tivora::data

@@ -1,0 +1,23 @@
+#include "support/TemporaryFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace tivora::test {
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tivora-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace tivora::test
