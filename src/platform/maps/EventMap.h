@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/async/AsyncToken.h"
+#include "platform/binding/Binding.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/maps/InstanceRegistry.h"
+
+namespace tivora::platform::maps {
+
+// A set of handler lists, one per event type, on the app's dispatcher. A list is a
+// plain function that runs its steps in order: fetch shared instances with `get`,
+// call their methods, `call` an asynchronous operation with its result and fault
+// steps, `announce` further events, and return early (or `stop` the event for the
+// maps after this one) when a condition holds. Lists start listening when the map
+// is created, so maps that handle the same type run in creation order.
+class EventMap
+{
+public:
+    EventMap(events::EventDispatcher& dispatcher, InstanceRegistry& registry)
+        : dispatcher_(dispatcher), registry_(registry)
+    {}
+    virtual ~EventMap() = default;
+    EventMap(const EventMap&) = delete;
+    EventMap& operator=(const EventMap&) = delete;
+
+protected:
+    // Declares the handler list of `type`; `E` is the class its senders dispatch.
+    template <typename E> void on(const std::string& type, std::function<void(E&)> list)
+    {
+        subscriptions_.push_back(
+            dispatcher_.listen(type, [list = std::move(list)](events::Event& event) { list(static_cast<E&>(event)); }));
+    }
+
+    template <typename T> T& get() { return registry_.get<T>(); }
+
+    // Runs `onResult` or `onFault` when `token` answers.
+    template <typename R, typename OnResult>
+    void call(const async::AsyncToken<R>& token, OnResult onResult,
+              std::function<void(const async::Fault&)> onFault = {})
+    {
+        token.addResponder(std::function<void(const R&)>(std::move(onResult)), std::move(onFault));
+    }
+
+    void announce(events::Event& event) { dispatcher_.dispatchEvent(event); }
+    template <typename E> void announce(E&& event)
+    {
+        E copy = std::forward<E>(event);
+        dispatcher_.dispatchEvent(copy);
+    }
+
+    // Ends the event: the lists of maps created after this one do not run.
+    static void stop(events::Event& event) { event.stopImmediatePropagation(); }
+
+    events::EventDispatcher& dispatcher() { return dispatcher_; }
+    InstanceRegistry& registry() { return registry_; }
+
+private:
+    events::EventDispatcher& dispatcher_;
+    InstanceRegistry& registry_;
+    std::vector<events::Subscription> subscriptions_;
+};
+
+// A set of injector lists: each binds properties of shared instances into a target
+// when the target exists (at once, or once it is built) and keeps them bound for the
+// life of the map.
+class InjectionMap
+{
+public:
+    explicit InjectionMap(InstanceRegistry& registry) : registry_(registry) {}
+    virtual ~InjectionMap() = default;
+    InjectionMap(const InjectionMap&) = delete;
+    InjectionMap& operator=(const InjectionMap&) = delete;
+
+protected:
+    // Runs `list` with the target of class `T` as soon as it exists.
+    template <typename T> void injectInto(std::function<void(T&)> list) { registry_.whenAvailable<T>(std::move(list)); }
+
+    template <typename T> T& get() { return registry_.get<T>(); }
+
+    // Binds `property` of `source` into `setter`: now, and again on every change.
+    template <typename V, typename Setter>
+    void bind(events::EventDispatcher& source, const binding::Property<V>& property, Setter setter)
+    {
+        bindings_.push_back(binding::bindProperty(source, property, std::move(setter)));
+    }
+
+    InstanceRegistry& registry() { return registry_; }
+
+private:
+    InstanceRegistry& registry_;
+    std::vector<binding::Binding> bindings_;
+};
+
+} // namespace tivora::platform::maps
