@@ -66,12 +66,7 @@ template <> struct Kind<model::Recurrence>
     static constexpr const char* entityType = "RECURRENCE";
     static constexpr const char* key = "taskId";
     static const pf::FieldTable<model::Recurrence>& table() { return model::Recurrence::fields(); }
-    // The lists travel only as their text forms, all six of them: a rule without its
-    // month days or positions would repeat differently on the other side.
-    static bool travels(std::string_view name)
-    {
-        return !model::Recurrence::isTransient(name) || name.ends_with("String");
-    }
+    static bool travels(std::string_view name) { return !model::Recurrence::isTransient(name); }
 };
 
 template <> struct Kind<model::RecurrenceDate>

@@ -169,10 +169,8 @@ const platform::fields::FieldTable<Recurrence>& Recurrence::fields()
 
 bool Recurrence::isTransient(std::string_view name)
 {
-    static constexpr std::string_view transient[] = {"daysOfMonth",        "daysOfWeek",       "daysOfYear",
-                                                     "monthsOfYear",       "weeksOfYear",      "positions",
-                                                     "daysOfMonthString",  "daysOfYearString", "weeksOfYearString",
-                                                     "monthsOfYearString", "positionsString"};
+    static constexpr std::string_view transient[] = {"daysOfMonth",  "daysOfWeek",  "daysOfYear",
+                                                     "monthsOfYear", "weeksOfYear", "positions"};
     return std::find(std::begin(transient), std::end(transient), name) != std::end(transient);
 }
 

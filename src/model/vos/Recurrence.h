@@ -29,8 +29,9 @@ public:
     // comma-separated text forms (the columns of `recurrence`), followed by the names
     // the rule queries select the lists under (daysOfWeekString ... positionsString).
     static const platform::fields::FieldTable<Recurrence>& fields();
-    // Fields of the table that stay out of the record sent to the sync service: the
-    // six lists under both their names, except daysOfWeekString.
+    // Fields of the table that stay out of the record sent to the sync service: the six
+    // lists, which travel as their text forms (daysOfWeekString and the others) instead,
+    // so the other side repeats the rule exactly.
     static bool isTransient(std::string_view name);
 
     // ISyncable

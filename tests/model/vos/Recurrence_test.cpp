@@ -226,10 +226,27 @@ TEST(Recurrence, ColumnValuesAndRecordFields)
     for (const auto& field : table.fields())
         if (!Recurrence::isTransient(field.name))
             record.push_back(field.name);
-    EXPECT_EQ(record, (std::vector<std::string>{"taskId", "userId", "lastModifiedOn", "type", "frequency", "interval",
-                                                "startOn", "endOn", "endOnCount", "nextSchedule", "startOnCompletion",
-                                                "maxDateAdded", "lastOccurrenceAdded", "currentCount", "version",
-                                                "daysOfWeekString"}));
+    EXPECT_EQ(record, (std::vector<std::string>{"taskId",
+                                                "userId",
+                                                "lastModifiedOn",
+                                                "type",
+                                                "frequency",
+                                                "interval",
+                                                "startOn",
+                                                "endOn",
+                                                "endOnCount",
+                                                "nextSchedule",
+                                                "startOnCompletion",
+                                                "maxDateAdded",
+                                                "lastOccurrenceAdded",
+                                                "currentCount",
+                                                "version",
+                                                "daysOfWeekString",
+                                                "daysOfMonthString",
+                                                "daysOfYearString",
+                                                "weeksOfYearString",
+                                                "monthsOfYearString",
+                                                "positionsString"}));
     EXPECT_EQ(rule.entityType(), "RECURRENCE");
 }
 
