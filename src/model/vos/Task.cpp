@@ -277,6 +277,9 @@ const FieldTable<Task>& Task::fields()
             writeOnly("positions", &Task::setPositions),
             writeOnly("startOnCompletion", &Task::setStartOnCompletion),
             writeOnly("maxDateAdded", &Task::setMaxDateAdded),
+            writeOnly("nextSchedule", &Task::setNextSchedule),
+            writeOnly("lastOccurrenceAdded", &Task::setLastOccurrenceAdded),
+            writeOnly("currentCount", &Task::setCurrentCount),
         };
         for (auto& f : rule)
             fields.push_back(std::move(f));

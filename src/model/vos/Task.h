@@ -169,6 +169,9 @@ public:
     void setPositions(const Text& v);
     void setStartOnCompletion(bool v) { recurrence_->setStartOnCompletion(v); }
     void setMaxDateAdded(Date v) { recurrence_->setMaxDateAdded(v); }
+    void setNextSchedule(Date v) { recurrence_->setNextSchedule(v); }
+    void setLastOccurrenceAdded(Date v) { recurrence_->setLastOccurrenceAdded(v); }
+    void setCurrentCount(int v) { recurrence_->setCurrentCount(v); }
 
     // Derived values. "Today" is the day value of the current local day, read at each
     // call; the overloads taking `today` let a list compute it once for all its tasks.

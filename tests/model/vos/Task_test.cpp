@@ -895,9 +895,9 @@ TEST(Task, RowFillsTaskJoinedNamesAndRule)
 TEST(Task, RowWithoutARuleLeavesTheRuleEmpty)
 {
     Task task;
-    for (const char* column :
-         {"recurrenceType", "frequency", "interval", "daysOfWeek", "startOn", "startOnCompletion", "endOn",
-          "endOnCount", "daysOfMonth", "daysOfYear", "monthsOfYear", "weeksOfYear", "positions", "maxDateAdded"})
+    for (const char* column : {"recurrenceType", "frequency", "interval", "daysOfWeek", "startOn", "startOnCompletion",
+                               "endOn", "endOnCount", "daysOfMonth", "daysOfYear", "monthsOfYear", "weeksOfYear",
+                               "positions", "maxDateAdded", "nextSchedule", "lastOccurrenceAdded", "currentCount"})
         EXPECT_TRUE(Task::fields().set(task, column, Value{}));
 
     EXPECT_FALSE(task.recurrence().type());
