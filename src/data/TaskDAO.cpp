@@ -129,6 +129,13 @@ TaskDAO::BatchToken TaskDAO::insertRow(Task& task)
 
 TaskDAO::BatchToken TaskDAO::updateRow(Task& task)
 {
+    std::vector<BatchItem> items;
+    appendUpdate(items, task);
+    return runBatch(std::move(items));
+}
+
+void TaskDAO::appendUpdate(std::vector<BatchItem>& items, Task& task)
+{
     task.setLastModifiedOn(platform::date::now());
     task.setVersion(platform::ids::newId());
     task.setIsDirty(true);
@@ -139,7 +146,7 @@ TaskDAO::BatchToken TaskDAO::updateRow(Task& task)
         task.setCreatedOn(task.lastModifiedOn());
 
     const auto params = taskParameters(task);
-    std::vector<BatchItem> items{{sql().replaceTask, params, ""}};
+    items.push_back({sql().replaceTask, params, ""});
     if (task.isRecurringMaster()) {
         auto rule = parametersOf(task.recurrence());
         for (const char* name : {"lastModifiedOn", "version", "userId"})
@@ -150,12 +157,19 @@ TaskDAO::BatchToken TaskDAO::updateRow(Task& task)
         items.push_back({sql().deleteMaterialisedDate, {{"id", params.at("id")}, {"userId", params.at("userId")}}, ""});
     }
     appendTagLinks(items, task);
-    return runBatch(std::move(items));
 }
 
 TaskDAO::BatchToken TaskDAO::updateRows(const std::vector<TaskPtr>& tasks)
 {
     return eachBatch(tasks.size(), [&](std::size_t i) { return updateRow(*tasks[i]); });
+}
+
+TaskDAO::BatchToken TaskDAO::updateRowsTogether(const std::vector<TaskPtr>& tasks)
+{
+    std::vector<BatchItem> items;
+    for (const auto& task : tasks)
+        appendUpdate(items, *task);
+    return runBatch(std::move(items));
 }
 
 TaskDAO::BatchToken TaskDAO::deleteRow(const Task& task)

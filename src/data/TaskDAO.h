@@ -47,6 +47,9 @@ public:
     // One transaction per task, in order. The answer comes after the last one: its
     // result, or the first fault of any; with no task, an empty list in a later turn.
     BatchToken updateRows(const std::vector<TaskPtr>& tasks);
+    // The same saves as one transaction: every task is stored, or none is and the token
+    // faults; for bulk changes that must not stop half-way. No task: an empty list.
+    BatchToken updateRowsTogether(const std::vector<TaskPtr>& tasks);
     BatchToken deleteRow(const model::Task& task);
     // The task with its occurrence dates, rule and tag links; a master's instances stay.
     BatchToken deleteById(const std::string& id);
@@ -87,6 +90,8 @@ public:
     std::int32_t currentPriority() const { return *priority_; }
 
 private:
+    // Stamps the task as updateRow does and appends the statements that store it.
+    static void appendUpdate(std::vector<BatchItem>& items, model::Task& task);
     BatchToken runBatch(std::vector<BatchItem> items);
     BatchToken eachBatch(std::size_t count, const std::function<BatchToken(std::size_t)>& operation);
     void raisePriorityAbove(std::uint32_t priority);

@@ -406,6 +406,35 @@ TEST_F(TaskDAOTest, ListWritesAnswerOnceWithTheFirstFault)
     EXPECT_EQ(column("SELECT id FROM task"), (Ids{"p2"}));
 }
 
+// Saves of a list made together: one failing task keeps every task of the list out of
+// the file, whatever its place; a list that stores is stored whole, links included.
+TEST_F(TaskDAOTest, ListWritesTogetherStoreAllOrNothing)
+{
+    exec("CREATE TRIGGER refuse_link BEFORE INSERT ON task_tag WHEN NEW.tagId = 'boom' "
+         "BEGIN SELECT RAISE(ABORT, 'link refused'); END;");
+    auto first = newTask("first", "a");
+    first->setId("first");
+    auto failing = newTask("failing", "boom");
+    failing->setId("failing");
+    auto last = newTask("last");
+    last->setId("last");
+
+    auto refused = await(dao().updateRowsTogether({first, failing, last}));
+    ASSERT_TRUE(refused->fault);
+    EXPECT_TRUE(query("SELECT id FROM task").empty());
+    EXPECT_TRUE(query("SELECT taskId FROM task_tag").empty());
+
+    failing->setTags("b");
+    auto stored = await(dao().updateRowsTogether({first, failing, last}));
+    ASSERT_TRUE(stored->result);
+    EXPECT_EQ(column("SELECT id FROM task ORDER BY id"), (Ids{"failing", "first", "last"}));
+    EXPECT_EQ(column("SELECT tagId FROM task_tag ORDER BY tagId"), (Ids{"a", "b"}));
+
+    auto none = await(dao().updateRowsTogether({}));
+    ASSERT_TRUE(none->result);
+    EXPECT_TRUE(none->result->empty());
+}
+
 // A deletion takes the task's dates, rule and tag links with it; its instances stay.
 TEST_F(TaskDAOTest, DeleteRemovesTheTaskWithWhatHangsOnIt)
 {
