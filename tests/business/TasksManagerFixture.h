@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "business/ManagerTestSupport.h"
+#include "business/TasksManager.h"
+#include "data/Stats.h"
+#include "data/TaskDAO.h"
+#include "data/TasksGateway.h"
+#include "events/NavigationEvent.h"
+#include "events/TaskEvent.h"
+#include "platform/maps/InstanceRegistry.h"
+#include "support/DatabaseFixture.h"
+#include "support/RelativeDateScript.h"
+#include "support/TasksEventWiring.h"
+
+namespace tivora::business::testing {
+
+// The tasks manager of user "u1" on a real database file, its requests wired to the
+// real stores as the shell wires them, and what it asked for heard on the app dispatcher.
+class TasksManagerFixture : public test::DatabaseFixture
+{
+protected:
+    using TaskPtr = TasksManager::TaskPtr;
+    using Ids = std::vector<std::string>;
+
+    TasksManagerFixture()
+    {
+        registry.put(std::make_shared<data::TaskDAO>(service()));
+        registry.put(std::make_shared<data::TasksGateway>(service()));
+        registry.put(std::make_shared<data::Stats>(service()));
+        registry.put(std::make_shared<TasksManager>(app));
+        user->setId("u1");
+        manager().setUser(user);
+        wiring = std::make_unique<test::TasksEventWiring>(app, registry);
+        counters = app.listen(events::NavigationEvent::GET_STATS, [this](platform::events::Event& event) {
+            countersAsked.push_back(platform::events::as<events::NavigationEvent>(event).section->toString());
+        });
+        settle();
+    }
+
+    TasksManager& manager() { return registry.get<TasksManager>(); }
+    data::TaskDAO& dao() { return registry.get<data::TaskDAO>(); }
+
+    // Rows written straight into the file; dates may be written relative to now.
+    void write(std::string_view script) { exec(test::RelativeDateScript::fill(script)); }
+
+    static TaskPtr newTask(const std::string& title)
+    {
+        auto task = std::make_shared<model::Task>();
+        task->setTitle(title);
+        task->setUserId("u1");
+        return task;
+    }
+    // A copy to save, as the editor hands one over.
+    static TaskPtr copyOf(const TaskPtr& task) { return std::make_shared<model::Task>(*task); }
+
+    void send(const char* type, const TaskPtr& task)
+    {
+        events::TaskEvent request(type, task);
+        app.dispatchEvent(request);
+        settle();
+    }
+    void add(const TaskPtr& task) { send(events::TaskEvent::ADD, task); }
+    void save(const TaskPtr& task) { send(events::TaskEvent::SAVE, task); }
+    template <typename E> void dispatch(E event)
+    {
+        app.dispatchEvent(event);
+        settle();
+    }
+
+    // Reads a list property, lets its load answer, and reads it again.
+    template <typename Read> auto loaded(Read read)
+    {
+        read();
+        settle();
+        return read();
+    }
+
+    Ids column(const std::string& sql, const platform::sql::Parameters& params = {})
+    {
+        Ids out;
+        for (const auto& row : query(sql, params))
+            out.push_back(platform::fields::toText(row.begin()->second));
+        return out;
+    }
+
+    static Ids titles(const std::shared_ptr<model::TaskList>& list)
+    {
+        Ids out;
+        if (list)
+            for (const auto& task : *list)
+                out.push_back(task->title().value_or(""));
+        return out;
+    }
+
+    // "CREATE TASK t1", "DELETE RECURRENCE_DATE d1": each result's kind, the class of its
+    // item and the item's id.
+    static Ids describe(const std::vector<model::ChangeResult>& results)
+    {
+        Ids out;
+        for (const auto& result : results) {
+            const auto& item = result.newItem ? result.newItem : result.oldItem;
+            out.push_back(result.changeType + " " + (item ? item->entityType() + " " + item->id().value_or("") : ""));
+        }
+        return out;
+    }
+    Ids logged() const { return describe(wiring->logged); }
+    void forgetLogged()
+    {
+        wiring->logged.clear();
+        wiring->notices.clear();
+        countersAsked.clear();
+    }
+
+    platform::events::EventDispatcher app;
+    platform::maps::InstanceRegistry registry;
+    std::shared_ptr<model::User> user = std::make_shared<model::User>();
+    std::unique_ptr<test::TasksEventWiring> wiring;
+    // The sections of the counter requests, as "today null" or "future TODAY".
+    std::vector<std::string> countersAsked;
+
+private:
+    platform::events::Subscription counters;
+};
+
+} // namespace tivora::business::testing
