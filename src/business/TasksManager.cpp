@@ -348,6 +348,14 @@ void TasksManager::requestLoad(const char* type, std::any item)
 
 void TasksManager::requestStats(const SectionPtr& section)
 {
+    if (heldCounters_) {
+        const std::string key = section->toString();
+        for (const auto& held : *heldCounters_)
+            if (held->toString() == key)
+                return;
+        heldCounters_->push_back(section);
+        return;
+    }
     events::NavigationEvent request(events::NavigationEvent::GET_STATS);
     request.section = section;
     appDispatcher_.dispatchEvent(request);

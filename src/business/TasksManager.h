@@ -219,6 +219,10 @@ private:
     void requestLoad(const char* type, std::any item = {});
     void requestStats(const SectionPtr& section);
     void requestStats(const char* sectionId);
+    // Runs a follower of several tasks, sending each distinct counter request it makes
+    // once, when it ends, instead of once per task.
+    template <typename Follow> Results countingOnce(Follow follow);
+    Results restore(const Tasks& tasks);
 
     // The held bucket lists among Next, Today, Inbox, Waiting, Archives, Back Burner,
     // Trash and Repeating, without loading any.
@@ -260,6 +264,8 @@ private:
     std::map<std::string, std::shared_ptr<model::TagList>> tasksByTag_;
     std::map<std::string, std::shared_ptr<model::FutureList>> tasksByDate_;
     std::unordered_map<std::string, std::shared_ptr<model::TaskList>> listsBySection_;
+    // The counter requests held back while a follower of several tasks runs.
+    std::optional<std::vector<SectionPtr>> heldCounters_;
 };
 
 } // namespace tivora::business

@@ -140,32 +140,58 @@ void TasksManager::tasksUpdatedRemotely(const Tasks& tasks)
     }
 }
 
+template <typename Follow> TasksManager::Results TasksManager::countingOnce(Follow follow)
+{
+    if (heldCounters_)
+        return follow();
+    // The counts are read after every change of the call either way; asking once per
+    // section spares the queue hundreds of identical counts after a bulk save.
+    heldCounters_.emplace();
+    Results results = follow();
+    auto counters = std::move(*heldCounters_);
+    heldCounters_.reset();
+    for (const auto& section : counters)
+        requestStats(section);
+    return results;
+}
+
 TasksManager::Results TasksManager::tasksUpdated(const Tasks& tasks)
 {
-    Results results;
-    for (const auto& task : tasks)
-        appendAll(results, taskUpdated(task));
-    return results;
+    return countingOnce([&] {
+        Results results;
+        for (const auto& task : tasks)
+            appendAll(results, taskUpdated(task));
+        return results;
+    });
 }
 
 TasksManager::Results TasksManager::tasksReloaded(const Tasks& tasks)
 {
-    Results results;
-    for (const auto& task : tasks)
-        appendAll(results, taskUpdated(task, false));
-    return results;
+    return countingOnce([&] {
+        Results results;
+        for (const auto& task : tasks)
+            appendAll(results, taskUpdated(task, false));
+        return results;
+    });
 }
 
 TasksManager::Results TasksManager::itemsDeletedRemotely(const std::vector<std::string>& ids)
 {
-    Results results;
-    for (const auto& id : ids)
-        if (auto held = heldTask(id))
-            results.push_back(taskDeleted(held));
-    return results;
+    return countingOnce([&] {
+        Results results;
+        for (const auto& id : ids)
+            if (auto held = heldTask(id))
+                results.push_back(taskDeleted(held));
+        return results;
+    });
 }
 
 TasksManager::Results TasksManager::tasksRestored(const Tasks& tasks)
+{
+    return countingOnce([&] { return restore(tasks); });
+}
+
+TasksManager::Results TasksManager::restore(const Tasks& tasks)
 {
     Results results;
     for (const auto& task : tasks) {

@@ -32,10 +32,11 @@ bool hasText(const std::optional<std::string>& text)
     return text && !text->empty();
 }
 
-// The rule of a task as a change result's item: shared with the task that owns it.
-std::shared_ptr<const model::ISyncable> ruleOf(const std::shared_ptr<Task>& task)
+// The rule of a task as a change result's item: a copy, since a task replaces its rule
+// object whenever it takes over another task's values.
+std::shared_ptr<const model::ISyncable> ruleOf(const Task& task)
 {
-    return std::shared_ptr<const model::ISyncable>(task, &task->recurrence());
+    return std::make_shared<Recurrence>(task.recurrence());
 }
 
 void dispatchDate(platform::events::EventDispatcher& dispatcher, const std::optional<std::string>& masterId,
@@ -248,13 +249,14 @@ void TasksManager::dispatchNextOnCompletion(const Task& task)
 
 void TasksManager::ruleStep(const TaskPtr& oldCopy, const TaskPtr& held, const Task& given, Results& results)
 {
-    const Recurrence& rule = held->recurrence();
-    if (!held->isRecurringMaster() || !hasText(rule.type()))
+    if (!held->isRecurringMaster() || !hasText(held->recurrence().type()))
         return;
-    const Recurrence& oldRule = oldCopy->recurrence();
+    // Copies: the events below reach handlers that may change the held task.
+    const Recurrence rule = held->recurrence();
+    const Recurrence oldRule = oldCopy->recurrence();
     ChangeResult result(ChangeResult::UPDATE);
-    result.oldItem = ruleOf(oldCopy);
-    result.newItem = ruleOf(held);
+    result.oldItem = ruleOf(*oldCopy);
+    result.newItem = ruleOf(*held);
 
     if (!hasText(oldRule.type())) {
         result.changeType = ChangeResult::CREATE;

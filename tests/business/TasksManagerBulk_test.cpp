@@ -92,6 +92,13 @@ TEST_F(TasksManagerBulkTest, MoveToTheBackBurner)
     EXPECT_EQ(delayed->getItemAt(0), held("a"));
     EXPECT_EQ(logged(), (Ids{"UPDATE TASK a", "UPDATE TASK b", "UPDATE TASK c"}));
     EXPECT_TRUE(wiring->notices.empty());
+    // Each counter is asked for once for the whole move (the Today cell for the two
+    // that were marked for today), and answered.
+    EXPECT_EQ(countersAsked,
+              (Ids{"next null", "today null", "inbox null", "waiting null", "future null", "projects null",
+                   "contexts null", "tags null", "backburner null", "repeating null", "future TODAY"}));
+    EXPECT_EQ(wiring->countersAnswered, 11);
+    EXPECT_EQ(wiring->totals.at("backburner null"), 3);
 }
 
 // A bulk save that fails on one of its tasks stores none of them and changes no held
