@@ -71,15 +71,7 @@ void Contact::setVersion(Text v)
 
 std::vector<std::string> Contact::getDifferences(const ISyncable& other) const
 {
-    const auto* older = dynamic_cast<const Contact*>(&other);
-    if (!older)
-        return {};
-    std::vector<std::string> differences;
-    if (name_ != older->name_)
-        differences.emplace_back("name");
-    if (email_ != older->email_)
-        differences.emplace_back("email");
-    return differences;
+    return differingFields(*this, other, {"name", "email"});
 }
 
 std::optional<TypedValue> Contact::readProperty(std::string_view name) const

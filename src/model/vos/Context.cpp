@@ -69,13 +69,7 @@ void Context::setTotalAlertTasks(std::optional<double> v)
 
 std::vector<std::string> Context::getDifferences(const ISyncable& other) const
 {
-    const auto* older = dynamic_cast<const Context*>(&other);
-    if (!older)
-        return {};
-    std::vector<std::string> differences;
-    if (name_ != older->name_)
-        differences.emplace_back("name");
-    return differences;
+    return differingFields(*this, other, {"name"});
 }
 
 std::optional<TypedValue> Context::readProperty(std::string_view name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,23 @@ std::optional<TypedValue> readField(const platform::fields::FieldTable<T>& table
     if (const auto* field = table.find(name))
         return TypedValue{field->type, field->get(object)};
     return std::nullopt;
+}
+
+// The names among `compared`, in their order, of the fields whose values differ between
+// `newer` and `other`; nothing when `other` is not a `T`. Values compare as their field
+// forms, so a missing text differs from an empty one and dates compare by instant.
+template <typename T>
+std::vector<std::string> differingFields(const T& newer, const ISyncable& other,
+                                         std::initializer_list<std::string_view> compared)
+{
+    const auto* older = dynamic_cast<const T*>(&other);
+    if (!older)
+        return {};
+    std::vector<std::string> differences;
+    for (std::string_view name : compared)
+        if (T::fields().get(newer, name) != T::fields().get(*older, name))
+            differences.emplace_back(name);
+    return differences;
 }
 
 } // namespace tivora::model

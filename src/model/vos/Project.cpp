@@ -35,13 +35,7 @@ void Project::setName(Text v)
 
 std::vector<std::string> Project::getDifferences(const ISyncable& other) const
 {
-    const auto* older = dynamic_cast<const Project*>(&other);
-    if (!older)
-        return {};
-    std::vector<std::string> differences;
-    if (name_ != older->name_)
-        differences.emplace_back("name");
-    return differences;
+    return differingFields(*this, other, {"name"});
 }
 
 std::optional<TypedValue> Project::readProperty(std::string_view name) const

@@ -41,13 +41,7 @@ void Source::setVersion(Text v)
 
 std::vector<std::string> Source::getDifferences(const ISyncable& other) const
 {
-    const auto* older = dynamic_cast<const Source*>(&other);
-    if (!older)
-        return {};
-    std::vector<std::string> differences;
-    if (name_ != older->name_)
-        differences.emplace_back("name");
-    return differences;
+    return differingFields(*this, other, {"name"});
 }
 
 std::optional<TypedValue> Source::readProperty(std::string_view name) const

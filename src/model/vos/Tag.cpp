@@ -38,13 +38,7 @@ void Tag::setName(Text v)
 
 std::vector<std::string> Tag::getDifferences(const ISyncable& other) const
 {
-    const auto* older = dynamic_cast<const Tag*>(&other);
-    if (!older)
-        return {};
-    std::vector<std::string> differences;
-    if (name_ != older->name_)
-        differences.emplace_back("name");
-    return differences;
+    return differingFields(*this, other, {"name"});
 }
 
 std::optional<TypedValue> Tag::readProperty(std::string_view name) const
