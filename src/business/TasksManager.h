@@ -133,8 +133,8 @@ public:
 
     // After the store wrote one task (with its new version, times and priority).
     model::ChangeResult taskAdded(const TaskPtr& task, bool silent = true);
-    // `sideEffects` false (tasks read again after a pull) skips the repeating-task
-    // requests that only a local save may cause.
+    // `sideEffects` false (tasks read again after a pull) skips the next on-completion
+    // date and the rule step, which only a local save may cause.
     Results taskUpdated(const TaskPtr& task, bool sideEffects = true);
     model::ChangeResult taskDeleted(const TaskPtr& task);
 
@@ -181,8 +181,12 @@ public:
     // Each task is read again from the database.
     void tasksUpdatedRemotely(const Tasks& tasks);
 
-    // Followers.
+    // Followers of bulk saves (tasksUpdated: moves, trash, order; tasksRestored: restore)
+    // and of pulls. Those of several tasks send each distinct counter request once, after
+    // every task is done. Run them only once the save answered without a fault.
     Results tasksUpdated(const Tasks& tasks);
+    // As tasksUpdated, without the next on-completion date and the rule step; a master
+    // read again still passes its changes on to its open occurrences.
     Results tasksReloaded(const Tasks& tasks);
     Results itemsDeletedRemotely(const std::vector<std::string>& ids);
     // The restored copies leave the Trash list and join their buckets as new held

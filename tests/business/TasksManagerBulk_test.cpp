@@ -159,8 +159,7 @@ TEST_F(TasksManagerBulkTest, RestoreReturnsTasksAndIsLogged)
     EXPECT_EQ(titles(today), (Ids{"t"}));
     EXPECT_EQ(titles(archives), (Ids{"old"}));
     EXPECT_EQ(logged(), (Ids{"UPDATE TASK t", "UPDATE TASK old"}));
-    for (const auto& result : wiring->logged)
-        EXPECT_EQ(result.newItem->getDifferences(*result.oldItem), (Ids{"isDeleted"}));
+    EXPECT_EQ(changeLog(), (Ids{"UPDATE TASK t isDeleted", "UPDATE TASK old isDeleted"}));
     EXPECT_EQ(results.count(events::BulkEditStateEvent::RESTORE_RESULT), 1u);
 }
 

@@ -15,6 +15,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/RelativeDateScript.h"
 #include "support/TasksEventWiring.h"
+#include "sync/ChangeCapture.h"
 
 namespace tivora::business::testing {
 
@@ -108,6 +109,17 @@ protected:
         return out;
     }
     Ids logged() const { return describe(wiring->logged); }
+    // The change-log records change capture writes for what was logged: "UPDATE TASK a
+    // isDeleted", "CREATE RECURRENCE_DATE d id".
+    Ids changeLog() const
+    {
+        Ids out;
+        for (const auto& result : wiring->logged)
+            for (const auto& record : sync::changeRecords(result, platform::date::now()))
+                out.push_back(record->action.value_or("") + " " + record->entityType.value_or("") + " " +
+                              record->entityId.value_or("") + " " + record->field.value_or(""));
+        return out;
+    }
     void forgetLogged()
     {
         wiring->logged.clear();

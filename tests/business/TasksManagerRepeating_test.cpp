@@ -201,7 +201,10 @@ TEST_F(TasksManagerRepeatingTest, CompletingAnOnCompletionOccurrenceWritesTheNex
         const auto dateId = column("SELECT id FROM recurrence_date").at(0);
         EXPECT_EQ(logged(), (Ids{std::string("UPDATE TASK ") + c.id, std::string("DELETE RECURRENCE_DATE ") + c.id,
                                  "CREATE RECURRENCE_DATE " + dateId, "UPDATE RECURRENCE m"}));
-        EXPECT_EQ(wiring->logged.back().newItem->getDifferences(*wiring->logged.back().oldItem), (Ids{"maxDateAdded"}));
+        auto records = changeLog();
+        ASSERT_GE(records.size(), 2u);
+        EXPECT_EQ((Ids{records.end() - 2, records.end()}),
+                  (Ids{"CREATE RECURRENCE_DATE " + dateId + " id", "UPDATE RECURRENCE m maxDateAdded"}));
         EXPECT_EQ(wiring->logged.front().message, "");
     }
 
