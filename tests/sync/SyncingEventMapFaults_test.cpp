@@ -1,0 +1,141 @@
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/constants/Synchronization.h"
+#include "platform/date/DateText.h"
+#include "sync/SyncScenario.h"
+
+namespace tivora::sync {
+namespace {
+
+using model::Synchronization;
+using nlohmann::json;
+using test::ScriptedFault;
+using Strings = std::vector<std::string>;
+
+class SyncFaultScenario : public testing::SyncScenario
+{
+protected:
+    std::string syncedOn(testing::SyncDevice& device)
+    {
+        auto values = device.column("SELECT value AS v FROM preference WHERE id = 'syncedOn'");
+        return values.empty() ? "none" : values.front();
+    }
+};
+
+// Whatever goes wrong with a call of the sync, the sync ends with the status reset,
+// nothing pushed is lost, the pull time moves only when a pull completed, and only a
+// refusal is reported to the user. The next sync delivers what was left.
+TEST_F(SyncFaultScenario, EveryScriptedFaultEndsTheSyncAndTheNextOneDelivers)
+{
+    struct Case
+    {
+        const char* name;
+        ScriptedFault fault;
+        bool delivered; // the new task reached the service in the sync that met the fault
+        bool pullDone;  // that sync completed its pull
+        std::size_t reports;
+    };
+    const auto refusalBody =
+        json{{"status", "0"}, {"code", "ERROR_UNKNOWN_OPERATION"}, {"text", "No such operation."}}.dump();
+    const Case cases[] = {
+        {"push refused", ScriptedFault::statusZero("ERROR_QUOTA", "Too much.").on("push"), false, false, 1},
+        {"push meets a refused session", ScriptedFault::duplicateSession().on("push"), true, true, 0},
+        {"push meets a server error", ScriptedFault::serverError().on("push"), false, false, 0},
+        {"push answer without status", ScriptedFault::noStatus().on("push"), false, false, 0},
+        {"push to an unknown operation", ScriptedFault::raw(404, refusalBody).on("push"), false, false, 0},
+        {"push answer too late", ScriptedFault::delayed(std::chrono::milliseconds(2500)).on("push"), false, false, 0},
+        {"pull refused", ScriptedFault::statusZero("ERROR_BUSY", "Later.").on("pull"), true, false, 1},
+        {"pull meets a server error", ScriptedFault::serverError().on("pull"), true, false, 0},
+        {"fetch refused", ScriptedFault::statusZero("ERROR_BUSY", "Later.").on("fetch"), true, false, 1},
+        {"fetch answer without status", ScriptedFault::noStatus().on("fetch"), true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // given a linked device with a new task, and a service whose clock has moved on
+        auto device = linkedDevice();
+        const std::string before = syncedOn(*device);
+        service.advanceClock(std::chrono::minutes(1));
+        auto task = device->addTask("Buy milk");
+        service.script(c.fault);
+        // when the sync after the change meets the fault
+        afterDebounce();
+        // then
+        EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+        EXPECT_EQ(service.record(account, "TASK", *task->id()).has_value(), c.delivered);
+        EXPECT_EQ(device->count("sync_log"), c.delivered ? 0u : 1u);
+        EXPECT_EQ(syncedOn(*device), c.pullDone ? platform::date::toUtcText(service.clock()) : before);
+        EXPECT_EQ(device->activity.size(), c.reports);
+        EXPECT_EQ(device->popups.size(), c.reports);
+        // when the user syncs again
+        service.advanceClock(std::chrono::minutes(1));
+        device->syncNow();
+        // then everything is delivered and the pull completes
+        EXPECT_TRUE(service.record(account, "TASK", *task->id()).has_value());
+        EXPECT_EQ(device->count("sync_log"), 0u);
+        EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+        EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+        device.reset();
+        service.clearRequests();
+    }
+}
+
+// A service that stops answering: the sync fails without a report, the next check of
+// the service shows it offline, and once it is back the next sync delivers.
+TEST_F(SyncFaultScenario, StoppedServiceKeepsTheLogUntilItIsBack)
+{
+    // given a linked device with a new task, and a service that has stopped
+    auto device = linkedDevice();
+    auto task = device->addTask("Buy milk");
+    service.stop();
+    // when the sync after the change runs
+    afterDebounce();
+    // then nothing is lost or reported
+    EXPECT_EQ(device->count("sync_log"), 1u);
+    EXPECT_TRUE(device->activity.empty());
+    EXPECT_NE(device->engine().syncStatus(), Synchronization::SYNCING);
+    // when the half-hourly check finds the service gone
+    loop.advance(SyncManager::POLL_MS);
+    device->settle();
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::OFFLINE);
+    // when the service is back and the next check finds it
+    ASSERT_TRUE(service.start());
+    loop.advance(SyncManager::POLL_MS);
+    device->settle();
+    // then the sync that follows delivers the task
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+    EXPECT_TRUE(service.record(account, "TASK", *task->id()).has_value());
+    EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+// A store call that fails inside the pull walk ends the sync like a remote fault: the
+// status is reset and the pull does not count as completed.
+TEST_F(SyncFaultScenario, StoreFaultInTheWalkEndsTheSyncUncompleted)
+{
+    // given a linked device that can no longer write projects, and a project on the
+    // service
+    auto device = linkedDevice();
+    const std::string before = syncedOn(*device);
+    service.advanceClock(std::chrono::minutes(1));
+    service.putRecord(account, "PROJECT", json{{"id", "p1"}, {"name", "Garden"}});
+    device->query("CREATE TRIGGER full BEFORE INSERT ON project BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // when the device syncs
+    device->syncNow();
+    // then
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+    EXPECT_EQ(syncedOn(*device), before);
+    EXPECT_EQ(fetches(), (Strings{"PROJECT:1"}));
+    // when the store works again and the device syncs
+    device->query("DROP TRIGGER full");
+    device->syncNow();
+    // then the project is stored and the pull completes
+    EXPECT_EQ(device->column("SELECT name AS v FROM project"), (Strings{"Garden"}));
+    EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+}
+
+} // namespace
+} // namespace tivora::sync

@@ -1,0 +1,250 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/Preferences.h"
+#include "events/ChangeLogEvent.h"
+#include "events/SyncingEvent.h"
+#include "events/TaskEvent.h"
+#include "model/constants/Synchronization.h"
+#include "model/vos/ChangeLog.h"
+#include "platform/date/DateText.h"
+#include "sync/SyncScenario.h"
+
+namespace tivora::sync {
+namespace {
+
+using model::Synchronization;
+using nlohmann::json;
+using Strings = std::vector<std::string>;
+using Sizes = std::vector<std::size_t>;
+
+class SyncScenarioTest : public testing::SyncScenario
+{
+protected:
+    // A change made one millisecond after the one before, so the log keeps their order.
+    std::shared_ptr<model::Task> addTaskLater(testing::SyncDevice& device, const std::string& title)
+    {
+        loop.advance(1);
+        return device.addTask(title);
+    }
+    std::string syncedOn(testing::SyncDevice& device)
+    {
+        auto values = device.column("SELECT value AS v FROM preference WHERE id = 'syncedOn'");
+        return values.empty() ? "none" : values.front();
+    }
+};
+
+// A log of 25 creations goes out as pushes of 10, 10 and 5 records; the pull that
+// follows fetches the 25 tasks back ten at a time.
+TEST_F(SyncScenarioTest, LogIsPushedInChunksOfTen)
+{
+    // given a linked device that made 25 tasks since its last sync
+    auto device = linkedDevice();
+    service.clearRequests();
+    for (int n = 0; n < 25; ++n)
+        addTaskLater(*device, "Task " + std::to_string(n));
+    // when the debounce runs out
+    afterDebounce();
+    // then
+    EXPECT_EQ(pushSizes(), (Sizes{10, 10, 5}));
+    EXPECT_EQ(fetches(), (Strings{"TASK:10", "TASK:10", "TASK:5"}));
+    EXPECT_EQ(service.recordIds(account, "TASK").size(), 25u);
+    EXPECT_EQ(device->count("sync_log"), 0u);
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+}
+
+// The records of one change travel in one push: an update of three fields whose
+// records come tenth to twelfth makes the first push twelve records long.
+TEST_F(SyncScenarioTest, ChangeAtTheChunkEdgeStaysInItsChunk)
+{
+    // given nine creations, then one task saved with three fields changed, then one
+    // more creation
+    auto device = linkedDevice();
+    auto first = addTaskLater(*device, "Task 0");
+    for (int n = 1; n < 9; ++n)
+        addTaskLater(*device, "Task " + std::to_string(n));
+    auto changed = std::make_shared<model::Task>(*device->get<business::TasksManager>().heldTask(*first->id()));
+    changed->setTitle(std::string("Task zero"));
+    changed->setFlag(2);
+    changed->setIsToday(true);
+    loop.advance(1);
+    device->saveTask(changed);
+    addTaskLater(*device, "Task 9");
+    service.clearRequests();
+    // when the debounce runs out
+    afterDebounce();
+    // then the update is not cut
+    EXPECT_EQ(pushSizes(), (Sizes{12, 1}));
+    auto pushed = service.record(account, "TASK", *first->id());
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->value("title", ""), "Task zero");
+}
+
+// The pull walk fetches type by type, ten ids at a time; what it fetches is stored
+// and reaches the managers.
+TEST_F(SyncScenarioTest, PullWalksTypeByTypeAndStoresWhatItFetches)
+{
+    // given an account that holds 23 projects and 4 tasks the device has never seen
+    auto device = linkedDevice();
+    for (int n = 0; n < 23; ++n)
+        service.putRecord(account, "PROJECT",
+                          json{{"id", "p" + std::to_string(10 + n)}, {"name", "Project " + std::to_string(n)}});
+    for (int n = 0; n < 4; ++n)
+        service.putRecord(account, "TASK",
+                          json{{"id", "t" + std::to_string(n)}, {"title", "Task " + std::to_string(n)}});
+    service.clearRequests();
+    // when the user syncs
+    device->syncNow();
+    // then
+    EXPECT_EQ(operations(), (Strings{"pull", "fetch", "fetch", "fetch", "fetch"}));
+    EXPECT_EQ(fetches(), (Strings{"PROJECT:10", "PROJECT:10", "PROJECT:3", "TASK:4"}));
+    EXPECT_EQ(device->count("project"), 23u);
+    EXPECT_EQ(device->taskRows(), (Strings{"t0 Task 0", "t1 Task 1", "t2 Task 2", "t3 Task 3"}));
+    EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+    // and the managers hold what was stored, without logging any of it
+    auto projects = device->get<business::ProjectsManager>().projectsProperty().get();
+    ASSERT_NE(projects, nullptr);
+    EXPECT_EQ(projects->length(), 23u);
+    auto held = device->get<business::TasksManager>().heldTask("t2");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->title(), "Task 2");
+    EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+// A pulled record never overwrites a local change that still waits to be pushed, and
+// the next sync brings both sides to the local change; a record that fails the checks
+// is skipped and the rest is stored.
+TEST_F(SyncScenarioTest, PulledRecordsYieldToWaitingLocalChanges)
+{
+    // given a synced task, renamed on the service, and renamed on the device while
+    // the pull is under way
+    auto device = linkedDevice();
+    auto task = device->addTask("Buy milk");
+    afterDebounce();
+    const std::string id = *task->id();
+    auto remote = *service.record(account, "TASK", id);
+    remote["title"] = "Buy soy milk";
+    service.putRecord(account, "TASK", remote);
+    auto renameOnPull = device->app().listen(events::SyncingEvent::PULL, [&](platform::events::Event&) {
+        device->query("UPDATE task SET title = 'Buy oat milk' WHERE id = :id", {{"id", id}});
+        device->query("INSERT INTO sync_log (id, entityType, entityId, field, value, modifiedOn, action, version) "
+                      "VALUES ('r-local', 'TASK', :id, 'title', 'Buy oat milk', 0, 'UPDATE', 'v-local')",
+                      {{"id", id}});
+    });
+    // when the device syncs
+    device->syncNow();
+    renameOnPull.reset();
+    // then the local name stays
+    EXPECT_EQ(device->taskRows(), (Strings{id + " Buy oat milk"}));
+    EXPECT_EQ(service.record(account, "TASK", id)->value("title", ""), "Buy soy milk");
+    // when it syncs again
+    service.advanceClock(std::chrono::minutes(1));
+    device->syncNow();
+    // then both hold the local change
+    EXPECT_EQ(service.record(account, "TASK", id)->value("title", ""), "Buy oat milk");
+    EXPECT_EQ(device->taskRows(), (Strings{id + " Buy oat milk"}));
+    EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+TEST_F(SyncScenarioTest, RecordsThatFailTheChecksAreSkipped)
+{
+    // given a pull that names two tasks, one of whose records has a title that is no text
+    auto device = linkedDevice();
+    service.putRecord(account, "TASK", json{{"id", "t-good"}, {"title", "Good"}});
+    service.putRecord(account, "TASK", json{{"id", "t-bad"}, {"title", "Bad"}});
+    service.script(
+        test::ScriptedFault::raw(200, json{{"status", "1"},
+                                           {"code", ""},
+                                           {"text", ""},
+                                           {"records", json::array({json{{"id", "t-good"}, {"title", "Good"}},
+                                                                    json{{"id", "t-bad"}, {"title", 5}}})},
+                                           {"deleted", json::array()}}
+                                          .dump())
+            .on("fetch"));
+    // when the device syncs
+    device->syncNow();
+    // then the good one is stored and the pull completes
+    EXPECT_EQ(device->taskRows(), (Strings{"t-good Good"}));
+    EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+}
+
+// An item deleted on the service leaves the device too, and its deletion does not
+// travel back.
+TEST_F(SyncScenarioTest, RemoteDeletionsAreAppliedAndNotLoggedBack)
+{
+    // given a synced task and project, deleted on the service by another device
+    auto device = linkedDevice();
+    auto task = device->addTask("Buy milk");
+    auto project = device->addProject("Garden");
+    afterDebounce();
+    device->get<business::ProjectsManager>().projects();
+    device->get<business::TasksManager>().inboxTasks();
+    device->settle();
+    ASSERT_EQ(device->get<business::TasksManager>().inboxTasks()->length(), 1u);
+    service.advanceClock(std::chrono::minutes(1));
+    service.deleteRecord(account, "TASK", *task->id());
+    service.deleteRecord(account, "PROJECT", *project->id());
+    // when the device syncs
+    device->syncNow();
+    // then both are gone from the file and the managers, and nothing waits to be pushed
+    EXPECT_EQ(device->count("task"), 0u);
+    EXPECT_EQ(device->count("project"), 0u);
+    EXPECT_EQ(device->get<business::TasksManager>().inboxTasks()->length(), 0u);
+    EXPECT_EQ(device->get<business::ProjectsManager>().projectsProperty().get()->length(), 0u);
+    EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+// A task deleted while the push of its creation is on its way: the deletion is kept
+// and pushed after it, so the service does not keep the task.
+TEST_F(SyncScenarioTest, ItemDeletedWhileItsPushIsDelayedIsDeletedOnTheService)
+{
+    // given a new task whose push the service answers slowly
+    auto device = linkedDevice();
+    auto task = device->addTask("Buy milk");
+    const std::string id = *task->id();
+    service.clearRequests();
+    service.script(test::ScriptedFault::delayed(std::chrono::milliseconds(500)).on("push"));
+    bool deleted = false;
+    auto deleteOnPush = device->app().listen(events::SyncingEvent::PUSH, [&](platform::events::Event&) {
+        if (deleted)
+            return;
+        deleted = true;
+        events::TaskEvent remove(events::TaskEvent::DELETE, device->get<business::TasksManager>().heldTask(id));
+        device->app().dispatchEvent(remove);
+    });
+    std::size_t creationsWhenDeleted = 0;
+    auto watchLog = device->app().listen(events::ChangeLogEvent::ADD, [&](platform::events::Event& event) {
+        if (platform::events::as<events::ChangeLogEvent>(event).changeLog->action == model::ChangeLog::DELETE)
+            creationsWhenDeleted = device->column("SELECT id AS v FROM sync_log WHERE action = 'CREATE'").size();
+    });
+    // when the push goes out and the user deletes the task meanwhile
+    afterDebounce();
+    deleteOnPush.reset();
+    watchLog.reset();
+    ASSERT_EQ(creationsWhenDeleted, 1u) << "the deletion came after the push was answered";
+    // then the creation and then the deletion were pushed, and the service holds a
+    // tombstone
+    EXPECT_EQ(pushSizes(), (Sizes{1, 1}));
+    EXPECT_TRUE(service.isDeleted(account, "TASK", id));
+    EXPECT_EQ(device->count("task"), 0u);
+    EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+// The form factor is announced only when it changes.
+TEST_F(SyncScenarioTest, FormFactorIsAnnouncedWhenItChanges)
+{
+    auto device = newDevice();
+    int announced = 0;
+    auto listening =
+        device->syncMap().listen(SyncingEventMap::FORM_FACTOR_CHANGE, [&](platform::events::Event&) { ++announced; });
+    device->syncMap().setFormFactor("phone");
+    device->syncMap().setFormFactor("phone");
+    EXPECT_EQ(device->syncMap().formFactor(), "phone");
+    EXPECT_EQ(announced, 1);
+}
+
+} // namespace
+} // namespace tivora::sync
