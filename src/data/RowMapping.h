@@ -45,6 +45,8 @@ template <typename T> struct RowMapping
     private:
         bool sameColumns(const platform::sql::Row& row) const
         {
+            if (row.columns() == columns_)
+                return true;
             if (row.size() != names_.size())
                 return false;
             auto name = names_.begin();
@@ -55,6 +57,7 @@ template <typename T> struct RowMapping
         }
         void resolve(const platform::sql::Row& row)
         {
+            columns_ = row.columns();
             names_.clear();
             fields_.clear();
             for (const auto& entry : row) {
@@ -63,6 +66,7 @@ template <typename T> struct RowMapping
             }
         }
 
+        std::shared_ptr<const platform::sql::RowColumns> columns_;
         std::vector<std::string> names_;
         std::vector<const platform::fields::Field<T>*> fields_;
     };

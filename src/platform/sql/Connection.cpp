@@ -345,6 +345,7 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
     order.erase(order.begin(), kept.base());
 
     StatementResult result;
+    std::shared_ptr<const RowColumns> rowColumns;
     sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
     for (;;) {
         int code = sqlite3_step(handle);
@@ -357,10 +358,18 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         }
         if (!result.data)
             result.data.emplace();
-        Row& row = result.data->emplace_back();
+        if (!rowColumns) {
+            std::vector<std::string> sortedNames;
+            sortedNames.reserve(order.size());
+            for (int c : order)
+                sortedNames.push_back(names[static_cast<std::size_t>(c)]);
+            rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
+        }
+        std::vector<fields::Value> values;
+        values.reserve(order.size());
         for (int c : order)
-            row.emplace_hint(row.end(), names[static_cast<std::size_t>(c)],
-                             dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
+            values.push_back(dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
+        result.data->emplace_back(rowColumns, std::move(values));
     }
     result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
     sqlite3_reset(handle);
