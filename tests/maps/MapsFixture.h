@@ -42,6 +42,8 @@
 #include "shell/MenuCounters.h"
 #include "shell/Notices.h"
 #include "support/DatabaseFixture.h"
+#include "support/RecordedCounters.h"
+#include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
 #include "sync/ServiceMonitor.h"
 #include "sync/SyncManager.h"
@@ -49,42 +51,6 @@
 #include "sync/UserManager.h"
 
 namespace tivora::maps::testing {
-
-// The notices the maps showed, in order.
-class RecordedNotices : public shell::Notices
-{
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-// The counter answers, in order, and the last totals of each section ("today null",
-// "future TODAY").
-class RecordedCounters : public shell::MenuCounters
-{
-public:
-    void setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult& answer) override
-    {
-        const auto key = section->toString();
-        answered.push_back(key);
-        sections.push_back(section);
-        normal[key] = total(answer, "normal");
-        if (answer.has("alert"))
-            alert[key] = total(answer, "alert");
-    }
-
-    std::vector<std::string> answered;
-    std::vector<std::shared_ptr<ui::Section>> sections;
-    std::map<std::string, std::int64_t> normal;
-    std::map<std::string, std::int64_t> alert;
-
-private:
-    static std::int64_t total(const data::KeyedResult& answer, const char* key)
-    {
-        auto rows = answer.rowsAs<platform::sql::Row>(key);
-        return rows && !rows->empty() ? platform::fields::toInteger(rows->front().at("total")) : 0;
-    }
-};
 
 // A reachability check whose answers the test gives.
 class ManualMonitor final : public sync::ServiceMonitor
@@ -188,14 +154,13 @@ protected:
     {
         records.clear();
         notices->shown.clear();
-        counters->answered.clear();
-        counters->sections.clear();
+        counters->clear();
     }
 
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
-    std::shared_ptr<RecordedNotices> notices = std::make_shared<RecordedNotices>();
-    std::shared_ptr<RecordedCounters> counters = std::make_shared<RecordedCounters>();
+    std::shared_ptr<test::RecordedNotices> notices = std::make_shared<test::RecordedNotices>();
+    std::shared_ptr<test::RecordedCounters> counters = std::make_shared<test::RecordedCounters>();
     // "CREATE TASK t1 id", "UPDATE TASK t1 isDone": each record change capture sent.
     Ids records;
     ManualMonitor* monitor = nullptr;
