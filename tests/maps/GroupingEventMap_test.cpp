@@ -231,6 +231,30 @@ TYPED_TEST(GroupingEventMapTest, DeleteClearsTheItemFromEveryTask)
             << id;
 }
 
+template <typename Area> class GroupingLoadTest : public GroupingEventMapTest<Area>
+{
+protected:
+    // Nothing loaded yet: the groupings' first loads are still queued.
+    void SetUp() override {}
+};
+TYPED_TEST_SUITE(GroupingLoadTest, Areas);
+
+// A load that fails leaves the list unset, and the next read asks for it again, also
+// where reads are guarded while a load is under way.
+TYPED_TEST(GroupingLoadTest, FailedLoadIsAskedForAgain)
+{
+    // given the table cannot be read when the first load runs
+    this->exec(std::string("ALTER TABLE ") + TypeParam::TABLE + " RENAME TO unreadable");
+    TypeParam::list(this->manager());
+    this->settle();
+    this->exec(std::string("ALTER TABLE unreadable RENAME TO ") + TypeParam::TABLE);
+    this->exec(std::string("INSERT INTO ") + TypeParam::TABLE + " (id, name) VALUES ('g1', 'Garden')");
+    // when
+    this->loaded([&] { return TypeParam::list(this->manager()); });
+    // then
+    EXPECT_EQ(this->names(), (typename TestFixture::Ids{"Garden"}));
+}
+
 template <typename Area> class GroupingReloadTest : public GroupingEventMapTest<Area>
 {};
 using ReloadingAreas = ::testing::Types<ContextsCase, ContactsCase>;
