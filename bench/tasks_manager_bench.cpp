@@ -2,8 +2,9 @@
 // Next and Inbox lists loaded: a quick add in Today (the insert through the store,
 // taskAdded, the list updates and every counter request it makes, answered), and a bulk
 // move of 100 tasks (the preparer, the one save of all of them, the follower, and every
-// counter request the follower makes, answered). The requests are wired to the real
-// stores as the shell wires them. Each iteration runs until nothing is left to do.
+// counter request the follower makes, answered). The requests go through the shell's
+// tasks map to the real stores, and the change results through change capture. Each
+// iteration runs until nothing is left to do.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,19 +14,25 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "business/TagsManager.h"
 #include "business/TasksManager.h"
 #include "data/SQLService.h"
 #include "data/Stats.h"
 #include "data/TaskDAO.h"
 #include "data/TasksGateway.h"
 #include "events/BulkEditEvent.h"
+#include "events/ChangeLogEvent.h"
 #include "events/TaskEvent.h"
+#include "maps/TasksEventMap.h"
 #include "model/constants/DatabaseSetup.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/maps/InstanceRegistry.h"
 #include "platform/sql/ScriptDatabase.h"
-#include "support/TasksEventWiring.h"
+#include "shell/GlobalStateManager.h"
+#include "support/RecordedCounters.h"
+#include "support/RecordedNotices.h"
+#include "sync/SyncManager.h"
 
 namespace {
 
@@ -65,7 +72,8 @@ std::string fillScript()
         fmt::arg("count", taskCount), fmt::arg("today", today), fmt::arg("now", now), fmt::arg("day", dayMs));
 }
 
-// The database, the stores, the manager and the wiring, with Today, Next and Inbox loaded.
+// The database, the stores, the managers and the tasks map, with Today, Next and Inbox
+// loaded.
 class Road
 {
 public:
@@ -83,11 +91,18 @@ public:
         registry.put(std::make_shared<data::TaskDAO>(*service_));
         registry.put(std::make_shared<data::TasksGateway>(*service_));
         registry.put(std::make_shared<data::Stats>(*service_));
+        registry.put(std::make_shared<business::TagsManager>(app));
+        registry.put(std::make_shared<shell::GlobalStateManager>(app, loop));
         registry.put(std::make_shared<TasksManager>(app));
+        registry.put(std::make_shared<sync::SyncManager>(app, loop, sync::ServiceMonitorFactory{}));
+        registry.put<shell::Notices>(notices);
+        registry.put<shell::MenuCounters>(counters);
         auto user = std::make_shared<model::User>();
         user->setId("u1");
+        registry.get<shell::GlobalStateManager>().setCurrentUser(user);
         manager().setUser(user);
-        wiring = std::make_unique<test::TasksEventWiring>(app, registry);
+        map = std::make_unique<maps::TasksEventMap>(app, registry);
+        records = app.listen(events::ChangeLogEvent::ADD, [this](platform::events::Event&) { ++logged; });
 
         manager().todayTasks();
         manager().nextTasks();
@@ -98,7 +113,7 @@ public:
     }
     ~Road()
     {
-        wiring.reset();
+        map.reset();
         service_.reset();
         fs::remove_all(folder_);
     }
@@ -108,7 +123,12 @@ public:
     platform::loop::BlockingRunLoop loop;
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
-    std::unique_ptr<test::TasksEventWiring> wiring;
+    std::unique_ptr<maps::TasksEventMap> map;
+    std::shared_ptr<test::RecordedNotices> notices = std::make_shared<test::RecordedNotices>();
+    std::shared_ptr<test::RecordedCounters> counters = std::make_shared<test::RecordedCounters>();
+    // The change-log records change capture sent.
+    std::size_t logged = 0;
+    platform::events::Subscription records;
 
 private:
     fs::path folder_;
@@ -129,11 +149,11 @@ void QuickAddInToday(benchmark::State& state)
         road.app.dispatchEvent(add);
         road.loop.runUntilIdle();
     }
-    if (!task || road.wiring->notices.empty() || road.wiring->notices.back() != "Task added to Today" ||
+    if (!task || road.notices->shown.empty() || road.notices->shown.back() != "Task added to Today" ||
         !today->contains(task))
         state.SkipWithError("the task did not reach Today");
     state.counters["counters asked per add"] =
-        static_cast<double>(road.wiring->countersAnswered) / static_cast<double>(std::max(added, 1));
+        static_cast<double>(road.counters->answered.size()) / static_cast<double>(std::max(added, 1));
 }
 BENCHMARK(QuickAddInToday)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -152,7 +172,7 @@ void BulkMoveOf100(benchmark::State& state)
         road.loop.runUntilIdle();
         toToday = !toToday;
     }
-    if (road.wiring->logged.size() < movedCount)
+    if (road.logged < movedCount)
         state.SkipWithError("the move was not followed");
 }
 BENCHMARK(BulkMoveOf100)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 -- The task database at schema version 5, complete: the blueprint shipped with the app
--- is built from this script, and the schema upgrades take every table and column
--- they create from it, so it is the one place where the tables are declared.
+-- is built from this script, and the schema upgrades take every table, column and
+-- index they create from it, so it is the one place where the tables are declared.
+-- An index added here reaches databases already at version 5 at their next start.
 -- Every DATETIME column holds integer milliseconds since the epoch, UTC; booleans are
 -- 0 or 1; lists are comma-separated text.
 
@@ -43,6 +44,9 @@ CREATE TABLE task_tag (
     taskId TEXT,
     tagId TEXT
 );
+
+-- Every save and every pulled task replaces the task's links, found by the task.
+CREATE INDEX task_tag_taskId ON task_tag (taskId);
 
 CREATE TABLE project (
     id TEXT PRIMARY KEY ON CONFLICT REPLACE DEFAULT NULL,
@@ -140,6 +144,9 @@ CREATE TABLE recurrence_date (
     userId TEXT,
     CONSTRAINT PK_recurrence_date PRIMARY KEY (taskId, occurrenceDate, userId) ON CONFLICT IGNORE
 );
+
+-- The days of the Future strip and the day-change upkeep look occurrences up by day.
+CREATE INDEX recurrence_date_occurrenceDate ON recurrence_date (occurrenceDate);
 
 -- Records without a user never meet on the key (SQLite counts NULLs as distinct).
 CREATE TABLE sync_log (

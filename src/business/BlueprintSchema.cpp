@@ -49,6 +49,15 @@ BlueprintSchema::BlueprintSchema(std::string_view script)
         std::string name = toText(row.at("name"));
         tables_.emplace(name, Table{toText(row.at("sql")), columnsOf(connection, name)});
     }
+    // Indexes SQLite makes for keys have no statement of their own.
+    auto indexes = connection.execute("SELECT name, tbl_name AS tableName, sql FROM sqlite_master "
+                                      "WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid");
+    if (!indexes.ok()) {
+        error_ = indexes.fault();
+        return;
+    }
+    for (const auto& row : indexes.value().data.value_or(std::vector<platform::sql::Row>{}))
+        indexes_.push_back(IndexInfo{toText(row.at("name")), toText(row.at("tableName")), toText(row.at("sql"))});
 }
 
 std::optional<std::string> BlueprintSchema::createStatement(std::string_view table) const

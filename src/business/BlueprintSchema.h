@@ -23,9 +23,17 @@ struct ColumnInfo
     bool operator==(const ColumnInfo&) const = default;
 };
 
-// The tables of the blueprint script, read by SQLite itself from an in-memory copy,
-// so the upgrades create every table and add every column exactly as the blueprint
-// declares it.
+// An index the blueprint declares (not one SQLite makes for a key).
+struct IndexInfo
+{
+    std::string name;
+    std::string table;
+    std::string createStatement;
+};
+
+// The tables and indexes of the blueprint script, read by SQLite itself from an
+// in-memory copy, so the upgrades create every table, column and index exactly as the
+// blueprint declares it.
 class BlueprintSchema
 {
 public:
@@ -38,6 +46,8 @@ public:
     const std::vector<ColumnInfo>* columns(std::string_view table) const;
     // "name TYPE [NOT NULL] [DEFAULT x]", as ALTER TABLE ... ADD COLUMN takes it.
     std::optional<std::string> columnDefinition(std::string_view table, std::string_view column) const;
+    // In the order the script declares them.
+    const std::vector<IndexInfo>& indexes() const { return indexes_; }
 
     // The columns of `table` in an open database, empty when it has no such table.
     static std::vector<ColumnInfo> columnsOf(platform::sql::Connection& connection, std::string_view table);
@@ -53,6 +63,7 @@ private:
     };
 
     std::map<std::string, Table, std::less<>> tables_;
+    std::vector<IndexInfo> indexes_;
     std::optional<platform::async::Fault> error_;
 };
 

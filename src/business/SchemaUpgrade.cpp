@@ -92,6 +92,11 @@ VersionCheck SchemaUpgrade::checkVersion(const std::filesystem::path& file) cons
             return failed(*fault);
         check.upgraded = true;
     }
+    // Only a schema this version knows gets indexes: none without a version row, none
+    // for a version it has no steps from, and none for a later one.
+    if (const auto stored = version.value(); stored && *stored >= 1 && *stored <= currentVersion_)
+        if (auto fault = addMissingIndexes(connection))
+            return failed(*fault);
     if (auto fault = run(connection, "COMMIT"))
         return failed(*fault);
 
@@ -221,6 +226,24 @@ std::optional<Fault> SchemaUpgrade::upgradeTo5(Connection& connection) const
     // The next pull asks for every change from the beginning.
     return run(connection,
                "UPDATE preference SET value = '' WHERE id = 'syncedOn' AND value IS NOT NULL AND value <> ''");
+}
+
+std::optional<Fault> SchemaUpgrade::addMissingIndexes(Connection& connection) const
+{
+    for (const auto& index : blueprint_.indexes()) {
+        auto present = connection.execute("SELECT type FROM sqlite_master WHERE name = :name COLLATE NOCASE",
+                                          {{"name", index.name}});
+        if (!present.ok())
+            return present.fault();
+        if (present.value().data)
+            continue;
+        // A table the database lacks is a fault of its own; an index is not the place to report it.
+        if (BlueprintSchema::columnsOf(connection, index.table).empty())
+            continue;
+        if (auto fault = run(connection, index.createStatement))
+            return fault;
+    }
+    return std::nullopt;
 }
 
 std::optional<Fault> SchemaUpgrade::create(Connection& connection, const char* table) const

@@ -24,7 +24,9 @@ struct VersionCheck
 // from the stored version up runs in one immediate transaction, which any failure
 // rolls back whole. Each step checks what is there first, so a step that ran in part
 // before (a column already added) finishes instead of failing, and no step throws
-// away rows it can keep. Tables and columns come from the blueprint.
+// away rows it can keep. Tables, columns and indexes come from the blueprint; an index
+// is no new version, so a database at the current version gains the indexes it lacks
+// in the same transaction.
 class SchemaUpgrade
 {
 public:
@@ -39,6 +41,9 @@ public:
     std::optional<platform::async::Fault> upgradeTo3(platform::sql::Connection& connection) const;
     std::optional<platform::async::Fault> upgradeTo4(platform::sql::Connection& connection) const;
     std::optional<platform::async::Fault> upgradeTo5(platform::sql::Connection& connection) const;
+    // Creates the blueprint's indexes the database lacks, on the tables it has; changes
+    // nothing when all are there.
+    std::optional<platform::async::Fault> addMissingIndexes(platform::sql::Connection& connection) const;
 
 private:
     std::optional<platform::async::Fault> create(platform::sql::Connection& connection, const char* table) const;

@@ -66,7 +66,8 @@ void MultipleResultHandler::errorFunction(const platform::async::Fault& error)
 
 void MultipleResultHandler::finish()
 {
-    token.resolve(data_);
+    // The sequence has ended: its rows go to the token without a copy.
+    token.resolve(std::move(data_));
 }
 
 } // namespace tivora::data

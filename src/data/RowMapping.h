@@ -22,14 +22,56 @@ template <typename T> struct RowMapping
 {
     using Item = std::shared_ptr<T>;
 
-    static Item fill(const platform::sql::Row& row)
+    // Fills the rows of one answer. The rows of a statement share their column names,
+    // so the fields are looked up once and reused while the names stay the same; a row
+    // with other names (rows of two statements joined under one key) is looked up afresh.
+    class Filler
     {
-        auto item = std::make_shared<T>();
-        for (const auto& [column, value] : row)
-            if (const auto* field = find(column))
-                field->set(*item, value);
-        return item;
-    }
+    public:
+        Item fill(const platform::sql::Row& row)
+        {
+            if (!sameColumns(row))
+                resolve(row);
+            auto item = std::make_shared<T>();
+            auto field = fields_.begin();
+            for (const auto& entry : row) {
+                if (*field)
+                    (*field)->set(*item, entry.second);
+                ++field;
+            }
+            return item;
+        }
+
+    private:
+        bool sameColumns(const platform::sql::Row& row) const
+        {
+            if (row.columns() == columns_)
+                return true;
+            if (row.size() != names_.size())
+                return false;
+            auto name = names_.begin();
+            for (const auto& entry : row)
+                if (entry.first != *name++)
+                    return false;
+            return true;
+        }
+        void resolve(const platform::sql::Row& row)
+        {
+            columns_ = row.columns();
+            names_.clear();
+            fields_.clear();
+            for (const auto& entry : row) {
+                names_.push_back(entry.first);
+                fields_.push_back(find(entry.first));
+            }
+        }
+
+        std::shared_ptr<const platform::sql::RowColumns> columns_;
+        std::vector<std::string> names_;
+        std::vector<const platform::fields::Field<T>*> fields_;
+    };
+
+    static Item fill(const platform::sql::Row& row) { return Filler().fill(row); }
 
 private:
     static std::string folded(std::string_view name)
@@ -56,6 +98,10 @@ private:
 template <> struct RowMapping<platform::sql::Row>
 {
     using Item = platform::sql::Row;
+    struct Filler
+    {
+        const Item& fill(const platform::sql::Row& row) { return row; }
+    };
     static const Item& fill(const platform::sql::Row& row) { return row; }
 };
 
@@ -72,8 +118,9 @@ template <typename T> Rows<T> fillRows(const std::optional<std::vector<platform:
         return std::nullopt;
     RowList<T> out;
     out.reserve(data->size());
+    typename RowMapping<T>::Filler filler;
     for (const auto& row : *data)
-        out.push_back(RowMapping<T>::fill(row));
+        out.push_back(filler.fill(row));
     return out;
 }
 

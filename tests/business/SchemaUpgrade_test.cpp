@@ -71,6 +71,17 @@ protected:
                 found = found || present.name == column.name;
             EXPECT_TRUE(found) << "task." << column.name;
         }
+        expectIndexes();
+    }
+
+    // Every index of the blueprint, declared as the blueprint declares it.
+    void expectIndexes()
+    {
+        ASSERT_FALSE(blueprint.indexes().empty());
+        for (const auto& index : blueprint.indexes())
+            EXPECT_EQ(single("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = '" + index.name + "'"),
+                      Value{index.createStatement})
+                << index.name;
     }
 
     test::TemporaryFolder folder;
@@ -242,10 +253,51 @@ TEST_F(SchemaUpgradeTest, AFailedUpgradeLeavesTheFileAsItWas)
     }
 }
 
+// A database already at the current version that lacks the blueprint's indexes (made
+// before they were declared) gains them at the next check; it keeps its version and
+// rows, is not counted as upgraded, and a second check changes nothing more.
+TEST_F(SchemaUpgradeTest, ACurrentDatabaseGainsTheIndexesItLacks)
+{
+    std::string drops;
+    for (const auto& index : blueprint.indexes())
+        drops += "DROP INDEX " + index.name + ";\n";
+    load("blueprint", drops + "INSERT INTO task_tag (taskId, tagId) VALUES ('t1', 'g1');\n"
+                              "INSERT INTO recurrence_date (id, taskId, occurrenceDate, userId) "
+                              "VALUES ('d1', 't1', 1700006400000, '1');\n");
+    ASSERT_EQ(single("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+              Value{std::int64_t{0}});
+
+    VersionCheck check = upgrade.checkVersion(file);
+    ASSERT_FALSE(check.error) << check.error->message;
+    EXPECT_FALSE(check.upgraded);
+    EXPECT_EQ(check.versionAfter, 5);
+    expectIndexes();
+    EXPECT_EQ(single("SELECT tagId FROM task_tag WHERE taskId = 't1'"), Value{"g1"});
+    EXPECT_EQ(single("SELECT id FROM recurrence_date WHERE occurrenceDate = 1700006400000"), Value{"d1"});
+    EXPECT_EQ(single("PRAGMA integrity_check"), Value{"ok"});
+
+    std::string after = readFile(file);
+    EXPECT_FALSE(upgrade.checkVersion(file).error);
+    EXPECT_TRUE(readFile(file) == after);
+}
+
+// An index whose table the database lacks is left out; the others are made and the
+// check succeeds.
+TEST_F(SchemaUpgradeTest, AnIndexOfAMissingTableIsLeftOut)
+{
+    load("blueprint", "DROP TABLE recurrence_date;\nDROP INDEX task_tag_taskId;\n");
+    VersionCheck check = upgrade.checkVersion(file);
+    ASSERT_FALSE(check.error) << check.error->message;
+    EXPECT_EQ(single("SELECT tbl_name FROM sqlite_master WHERE name = 'task_tag_taskId'"), Value{"task_tag"});
+    EXPECT_TRUE(query("SELECT name FROM sqlite_master WHERE tbl_name = 'recurrence_date'").empty());
+}
+
 // A current database, or one without a version row, is neither changed nor compacted.
+// Without a version row the schema is unknown, so it is not given indexes either.
 TEST_F(SchemaUpgradeTest, LeavesACurrentDatabaseUntouched)
 {
-    for (const char* change : {"", "DELETE FROM preference WHERE id = 'version';"}) {
+    for (const char* change : {"", "DELETE FROM preference WHERE id = 'version';",
+                               "DELETE FROM preference WHERE id = 'version'; DROP INDEX task_tag_taskId;"}) {
         SCOPED_TRACE(change);
         load("blueprint", std::string("CREATE TABLE scratch (a); DROP TABLE scratch;") + change);
         ASSERT_NE(single("PRAGMA freelist_count"), Value{std::int64_t{0}});

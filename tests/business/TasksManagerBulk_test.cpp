@@ -91,14 +91,14 @@ TEST_F(TasksManagerBulkTest, MoveToTheBackBurner)
     EXPECT_EQ(titles(delayed), (Ids{"a", "b", "c"}));
     EXPECT_EQ(delayed->getItemAt(0), held("a"));
     EXPECT_EQ(logged(), (Ids{"UPDATE TASK a", "UPDATE TASK b", "UPDATE TASK c"}));
-    EXPECT_TRUE(wiring->notices.empty());
+    EXPECT_TRUE(notices().empty());
     // Each counter is asked for once for the whole move (the Today cell for the two
     // that were marked for today), and answered.
     EXPECT_EQ(countersAsked,
               (Ids{"next null", "today null", "inbox null", "waiting null", "future null", "projects null",
                    "contexts null", "tags null", "backburner null", "repeating null", "future TODAY"}));
-    EXPECT_EQ(wiring->countersAnswered, 11);
-    EXPECT_EQ(wiring->totals.at("backburner null"), 3);
+    EXPECT_EQ(countersAnswered(), 11u);
+    EXPECT_EQ(totals().at("backburner null"), 3);
 }
 
 // A bulk save that fails on one of its tasks stores none of them and changes no held
@@ -119,7 +119,7 @@ TEST_F(TasksManagerBulkTest, FailedMoveChangesNothing)
     EXPECT_EQ(titles(today), (Ids{"a", "b"}));
     EXPECT_EQ(titles(inbox), (Ids{"c"}));
     EXPECT_TRUE(delayed->empty());
-    EXPECT_TRUE(wiring->logged.empty());
+    EXPECT_TRUE(logged().empty());
 }
 
 // Trashing marks the tasks deleted; nothing is erased.
@@ -183,7 +183,7 @@ TEST_F(TasksManagerBulkTest, DayChangeArchivesDoneTasks)
     EXPECT_EQ(titles(archives), (Ids{"y"}));
     EXPECT_EQ(archives->getItemAt(0), manager().heldTask("y"));
     EXPECT_EQ(logged(), (Ids{"UPDATE TASK y"}));
-    EXPECT_TRUE(wiring->notices.empty());
+    EXPECT_TRUE(notices().empty());
 }
 
 // Inserting after a row puts the selected tasks there by swapping priorities; the saved
@@ -313,7 +313,7 @@ TEST_F(TasksManagerBulkTest, PulledChangesFollowTheFile)
     EXPECT_EQ(held("a")->title(), "pulled");
     EXPECT_EQ(titles(today), (Ids{"b"}));
     EXPECT_EQ(titles(next), (Ids{"pulled"}));
-    EXPECT_TRUE(wiring->logged.empty());
+    EXPECT_TRUE(logged().empty());
 
     // when
     auto results = manager().itemsDeletedRemotely({"b", "unknown"});

@@ -1,26 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "business/ManagerTestSupport.h"
+#include "business/TagsManager.h"
 #include "business/TasksManager.h"
 #include "data/Stats.h"
 #include "data/TaskDAO.h"
 #include "data/TasksGateway.h"
+#include "events/ChangeLogEvent.h"
 #include "events/NavigationEvent.h"
 #include "events/TaskEvent.h"
+#include "maps/TasksEventMap.h"
+#include "model/vos/ChangeLog.h"
 #include "platform/maps/InstanceRegistry.h"
+#include "shell/GlobalStateManager.h"
 #include "support/DatabaseFixture.h"
+#include "support/RecordedCounters.h"
+#include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
-#include "support/TasksEventWiring.h"
-#include "sync/ChangeCapture.h"
+#include "sync/SyncManager.h"
 
 namespace tivora::business::testing {
 
-// The tasks manager of user "u1" on a real database file, its requests wired to the
-// real stores as the shell wires them, and what it asked for heard on the app dispatcher.
+// The tasks manager of user "u1" on a real database file, its requests routed to the
+// real stores by the shell's tasks map, its change results logged by the real change
+// capture, and what it asked for heard on the app dispatcher.
 class TasksManagerFixture : public test::DatabaseFixture
 {
 protected:
@@ -32,10 +41,22 @@ protected:
         registry.put(std::make_shared<data::TaskDAO>(service()));
         registry.put(std::make_shared<data::TasksGateway>(service()));
         registry.put(std::make_shared<data::Stats>(service()));
+        registry.put(std::make_shared<TagsManager>(app));
+        registry.put(std::make_shared<shell::GlobalStateManager>(app, loop));
         registry.put(std::make_shared<TasksManager>(app));
+        registry.put(std::make_shared<sync::SyncManager>(app, loop, sync::ServiceMonitorFactory{}));
+        registry.put<shell::Notices>(shown);
+        registry.put<shell::MenuCounters>(answers);
         user->setId("u1");
+        registry.get<shell::GlobalStateManager>().setCurrentUser(user);
         manager().setUser(user);
-        wiring = std::make_unique<test::TasksEventWiring>(app, registry);
+        map = std::make_unique<maps::TasksEventMap>(app, registry);
+        records = app.listen(events::ChangeLogEvent::ADD, [this](platform::events::Event& event) {
+            const auto& record = *platform::events::as<events::ChangeLogEvent>(event).changeLog;
+            logRecords.push_back(record.action.value_or("") + " " + record.entityType.value_or("") + " " +
+                                 record.entityId.value_or(""));
+            logFields.push_back(record.field.value_or(""));
+        });
         counters = app.listen(events::NavigationEvent::GET_STATS, [this](platform::events::Event& event) {
             countersAsked.push_back(platform::events::as<events::NavigationEvent>(event).section->toString());
         });
@@ -108,33 +129,52 @@ protected:
         }
         return out;
     }
-    Ids logged() const { return describe(wiring->logged); }
-    // The change-log records change capture writes for what was logged: "UPDATE TASK a
-    // isDeleted", "CREATE RECURRENCE_DATE d id".
+    // The same form for what change capture logged, one entry
+    // for the records of one change (an update without a changed field logs nothing).
+    Ids logged() const
+    {
+        Ids out;
+        for (const auto& record : logRecords)
+            if (out.empty() || out.back() != record)
+                out.push_back(record);
+        return out;
+    }
+    // The change-log records change capture sent: "UPDATE TASK a isDeleted", "CREATE
+    // RECURRENCE_DATE d id".
     Ids changeLog() const
     {
         Ids out;
-        for (const auto& result : wiring->logged)
-            for (const auto& record : sync::changeRecords(result, platform::date::now()))
-                out.push_back(record->action.value_or("") + " " + record->entityType.value_or("") + " " +
-                              record->entityId.value_or("") + " " + record->field.value_or(""));
+        for (std::size_t i = 0; i < logRecords.size(); ++i)
+            out.push_back(logRecords[i] + " " + logFields[i]);
         return out;
     }
+    // The notices shown, in order.
+    const Ids& notices() const { return shown->shown; }
+    // How many counter requests have been answered, and the last normal total of each
+    // section (its id, a blank and its item's text).
+    std::size_t countersAnswered() const { return answers->answered.size(); }
+    const std::map<std::string, std::int64_t>& totals() const { return answers->normal; }
     void forgetLogged()
     {
-        wiring->logged.clear();
-        wiring->notices.clear();
+        logRecords.clear();
+        logFields.clear();
+        shown->shown.clear();
         countersAsked.clear();
     }
 
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
     std::shared_ptr<model::User> user = std::make_shared<model::User>();
-    std::unique_ptr<test::TasksEventWiring> wiring;
+    std::unique_ptr<maps::TasksEventMap> map;
+    std::shared_ptr<test::RecordedNotices> shown = std::make_shared<test::RecordedNotices>();
+    std::shared_ptr<test::RecordedCounters> answers = std::make_shared<test::RecordedCounters>();
     // The sections of the counter requests, as "today null" or "future TODAY".
     std::vector<std::string> countersAsked;
 
 private:
+    Ids logRecords;
+    Ids logFields;
+    platform::events::Subscription records;
     platform::events::Subscription counters;
 };
 

@@ -205,7 +205,7 @@ TEST_F(TasksManagerRepeatingTest, CompletingAnOnCompletionOccurrenceWritesTheNex
         ASSERT_GE(records.size(), 2u);
         EXPECT_EQ((Ids{records.end() - 2, records.end()}),
                   (Ids{"CREATE RECURRENCE_DATE " + dateId + " id", "UPDATE RECURRENCE m maxDateAdded"}));
-        EXPECT_EQ(wiring->logged.front().message, "");
+        EXPECT_TRUE(notices().empty());
     }
 
     // when an occurrence done elsewhere is read again
@@ -236,17 +236,19 @@ TEST_F(TasksManagerRepeatingTest, MasterChangeReachesItsOpenOccurrences)
     // then
     EXPECT_EQ(column("SELECT id FROM task WHERE title = 'Water the ferns' ORDER BY id"), (Ids{"m", "open1", "open2"}));
     EXPECT_EQ(column("SELECT title FROM task WHERE id = 'done'"), (Ids{"Water plants"}));
+    // The master's rule did not change, so it logs nothing.
     auto results = logged();
-    ASSERT_EQ(results.size(), 6u);
-    EXPECT_EQ((Ids{results[0], results[1]}), (Ids{"UPDATE TASK m", "UPDATE RECURRENCE m"}));
-    std::sort(results.begin() + 2, results.end());
-    EXPECT_EQ((Ids{results.begin() + 2, results.end()}),
+    ASSERT_EQ(results.size(), 5u);
+    EXPECT_EQ(results[0], "UPDATE TASK m");
+    std::sort(results.begin() + 1, results.end());
+    EXPECT_EQ((Ids{results.begin() + 1, results.end()}),
               (Ids{"DELETE RECURRENCE_DATE open1", "DELETE RECURRENCE_DATE open2", "UPDATE TASK open1",
                    "UPDATE TASK open2"}));
-    for (const auto& result : wiring->logged)
-        if (result.newItem && result.newItem->id() == "open1") {
-            EXPECT_EQ(result.newItem->getDifferences(*result.oldItem), (Ids{"title"}));
-        }
+    auto records = changeLog();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const std::string& r) { return r.rfind("UPDATE TASK open1 ", 0) == 0; }),
+              1);
+    EXPECT_NE(std::find(records.begin(), records.end(), "UPDATE TASK open1 title"), records.end());
 
     // when the master's notes change elsewhere and it is read again
     exec("UPDATE task SET description = 'twice a week' WHERE id = 'm'");
@@ -275,7 +277,7 @@ TEST_F(TasksManagerRepeatingTest, RuleChangesResetTheDates)
     save(edited);
     // then
     EXPECT_EQ(resets.count(RecurringTaskEvent::RESET), 0u);
-    EXPECT_EQ(logged(), (Ids{"UPDATE TASK m", "UPDATE RECURRENCE m"}));
+    EXPECT_EQ(changeLog(), (Ids{"UPDATE RECURRENCE m maxDateAdded"}));
     EXPECT_EQ(dates(), (Ids{ms(day(1)), ms(day(2))}));
 
     // when the interval changes
@@ -289,7 +291,10 @@ TEST_F(TasksManagerRepeatingTest, RuleChangesResetTheDates)
     ASSERT_GE(written.size(), 3u);
     EXPECT_EQ((Ids{written[0], written[1], written[2]}), (Ids{ms(day(0)), ms(day(2)), ms(day(4))}));
     auto results = logged();
-    EXPECT_EQ((Ids{results[0], results[1]}), (Ids{"UPDATE TASK m", "UPDATE RECURRENCE m"}));
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results[0], "UPDATE RECURRENCE m");
+    auto records = changeLog();
+    EXPECT_NE(std::find(records.begin(), records.end(), "UPDATE RECURRENCE m interval"), records.end());
     EXPECT_EQ(std::count(results.begin(), results.end(), "DELETE RECURRENCE_DATE d1"), 1);
     EXPECT_EQ(std::count_if(results.begin(), results.end(),
                             [](const std::string& r) { return r.rfind("CREATE RECURRENCE_DATE", 0) == 0; }),
@@ -331,7 +336,7 @@ TEST_F(TasksManagerRepeatingTest, DueOccurrencesBecomeTasks)
     EXPECT_EQ(column("SELECT id FROM recurrence_date"), (Ids{"later"}));
     EXPECT_EQ(logged(), (Ids{"CREATE TASK yesterday", "DELETE RECURRENCE_DATE yesterday", "CREATE TASK today",
                              "DELETE RECURRENCE_DATE today"}));
-    EXPECT_TRUE(wiring->notices.empty());
+    EXPECT_TRUE(notices().empty());
     EXPECT_EQ(titles(today), (Ids{"Water plants", "Water plants"}));
 }
 

@@ -201,12 +201,12 @@ TEST_F(TasksManagerTest, SearchNoticesWhenNothingMatches)
     dispatch(search);
     ASSERT_TRUE(manager().searchTasks());
     EXPECT_TRUE(manager().searchTasks()->empty());
-    EXPECT_EQ(wiring->notices, (Ids{"No tasks found matching search criteria"}));
+    EXPECT_EQ(notices(), (Ids{"No tasks found matching search criteria"}));
 
     search.searchString = "milk";
     dispatch(search);
     EXPECT_EQ(titles(manager().searchTasks()), (Ids{"Buy milk"}));
-    EXPECT_EQ(wiring->notices.size(), 1u);
+    EXPECT_EQ(notices().size(), 1u);
 }
 
 // The notice of an added task names the last bucket it is filed in, and the task lands
@@ -259,7 +259,7 @@ TEST_F(TasksManagerTest, AddedTaskNoticeNamesTheLastBucket)
         auto task = newTask(c.name);
         c.make(*task);
         add(task);
-        EXPECT_EQ(wiring->notices, (Ids{c.notice}));
+        EXPECT_EQ(notices(), (Ids{c.notice}));
         EXPECT_EQ(logged(), (Ids{"CREATE TASK " + *task->id()}));
         EXPECT_EQ(manager().heldTask(*task->id()), task);
         if (auto list = c.list(manager())) {
@@ -289,9 +289,9 @@ TEST_F(TasksManagerTest, AddedTaskAsksForTheCountersOfItsBuckets)
     EXPECT_TRUE(cell->contains(task));
     EXPECT_EQ(countersAsked,
               (Ids{"today null", "future TODAY", "projects null", "tags null", "tags null", "future null"}));
-    EXPECT_EQ(wiring->countersAnswered, 6);
-    EXPECT_EQ(wiring->totals.at("today null"), 1);
-    EXPECT_EQ(wiring->notices, (Ids{"Task added to the selected tag"}));
+    EXPECT_EQ(countersAnswered(), 6u);
+    EXPECT_EQ(totals().at("today null"), 1);
+    EXPECT_EQ(notices(), (Ids{"Task added to the selected tag"}));
 }
 
 // The notice of a saved task: the bucket it moved to decides it; completing gives none.
@@ -333,9 +333,9 @@ TEST_F(TasksManagerTest, SavedTaskNoticeNamesTheBucketMovedTo)
         auto edited = copyOf(task);
         c.change(*edited);
         save(edited);
-        ASSERT_FALSE(wiring->logged.empty());
-        EXPECT_EQ(wiring->logged.front().message.value_or("?"), c.notice);
-        EXPECT_EQ(wiring->logged.front().changeType, "UPDATE");
+        EXPECT_EQ(notices(), *c.notice ? Ids{c.notice} : Ids{});
+        ASSERT_FALSE(logged().empty());
+        EXPECT_EQ(logged().front().rfind("UPDATE TASK ", 0), 0u);
     }
 }
 
@@ -358,7 +358,7 @@ TEST_F(TasksManagerTest, SaveAsksForCountersInOrder)
     EXPECT_EQ(countersAsked, (Ids{"next null", "today null", "inbox null", "waiting null", "future null",
                                   "projects null", "contexts null", "tags null", "backburner null", "repeating null",
                                   futureOf(4), futureOf(3), futureOf(2), futureOf(1)}));
-    EXPECT_EQ(wiring->countersAnswered, 14);
+    EXPECT_EQ(countersAnswered(), 14u);
     EXPECT_EQ(next->getItemAt(0)->dueDate(), day(4));
 }
 
@@ -423,7 +423,7 @@ TEST_F(TasksManagerTest, DeletedTaskLeavesEveryHeldList)
     EXPECT_FALSE(project->contains(master));
     EXPECT_EQ(manager().heldTask("m"), master);
     EXPECT_EQ(logged(), (Ids{"DELETE TASK m"}));
-    EXPECT_TRUE(wiring->notices.empty());
+    EXPECT_TRUE(notices().empty());
     EXPECT_EQ(countersAsked, (Ids{"repeating null", "future null"}));
     EXPECT_TRUE(query("SELECT id FROM task").empty());
 }

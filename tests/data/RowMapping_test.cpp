@@ -66,6 +66,30 @@ TEST_F(RowMappingTest, MatchesNamesIgnoringCaseAndSkipsUnknownColumns)
     EXPECT_EQ((*rows)[0]->name(), "home");
 }
 
+// One answer may join the rows of statements with different columns (a Future day's
+// occurrences and its tasks): each row fills by its own names, even when a row has as
+// many columns as the one before it.
+TEST_F(RowMappingTest, RowsOfDifferentColumnsInOneAnswerFillByTheirOwnNames)
+{
+    using platform::fields::Value;
+    const std::vector<platform::sql::Row> rows{
+        {{"id", Value{"t1"}}, {"name", Value{"home"}}},
+        {{"name", Value{"work"}}, {"taskCount", Value{std::int64_t{3}}}},
+        {{"id", Value{"t3"}}, {"name", Value{"errands"}}},
+    };
+    auto filled = fillRows<SampleTag>(rows);
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(filled->size(), 3u);
+    EXPECT_EQ((*filled)[0]->id(), "t1");
+    EXPECT_EQ((*filled)[0]->taskCount(), 7); // the member's own start value: no column for it
+    EXPECT_FALSE((*filled)[1]->id());
+    EXPECT_EQ((*filled)[1]->name(), "work");
+    EXPECT_EQ((*filled)[1]->taskCount(), 3);
+    EXPECT_EQ((*filled)[2]->id(), "t3");
+    EXPECT_EQ((*filled)[2]->name(), "errands");
+    EXPECT_EQ((*filled)[2]->taskCount(), 7);
+}
+
 TEST_F(RowMappingTest, AbsentRowsStayAbsentAndEmptyListsStayEmpty)
 {
     EXPECT_FALSE(select("SELECT * FROM tag"));

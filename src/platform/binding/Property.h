@@ -37,6 +37,9 @@ public:
         value_ = std::move(value);
         announce();
     }
+    // Sets without announcing, for an owner that announces later, once the state that
+    // depends on the value is in order.
+    void assign(T value) { value_ = std::move(value); }
     void announce()
     {
         events::Event changed(changeEvent_);

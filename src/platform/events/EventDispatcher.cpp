@@ -37,9 +37,10 @@ struct EventDispatcher::Registry
     }
 };
 
-EventDispatcher::EventDispatcher() : registry_(std::make_shared<Registry>()) {}
+// The registry is made with the first listener: most records never get one.
+EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::EventDispatcher(const EventDispatcher&) : registry_(std::make_shared<Registry>()) {}
+EventDispatcher::EventDispatcher(const EventDispatcher&) {}
 
 EventDispatcher& EventDispatcher::operator=(const EventDispatcher&)
 {
@@ -48,6 +49,8 @@ EventDispatcher& EventDispatcher::operator=(const EventDispatcher&)
 
 EventDispatcher::~EventDispatcher()
 {
+    if (!registry_)
+        return;
     registry_->alive = false;
     for (auto& [type, entries] : registry_->byType)
         for (auto& entry : entries)
@@ -56,6 +59,8 @@ EventDispatcher::~EventDispatcher()
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener, int priority)
 {
+    if (!registry_)
+        registry_ = std::make_shared<Registry>();
     auto& entries = registry_->byType[type];
     ListenerId id = registry_->nextId++;
     auto entry = std::make_shared<Entry>(Entry{id, priority, std::move(listener)});
@@ -68,31 +73,41 @@ EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string&
 
 void EventDispatcher::removeEventListener(ListenerId id)
 {
-    registry_->remove(id);
+    if (registry_)
+        registry_->remove(id);
 }
 
 Subscription EventDispatcher::listen(const std::string& type, Listener listener, int priority)
 {
-    return Subscription(registry_, addEventListener(type, std::move(listener), priority));
+    ListenerId id = addEventListener(type, std::move(listener), priority);
+    return Subscription(registry_, id);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const
 {
+    if (!registry_)
+        return false;
     auto found = registry_->byType.find(type);
     return found != registry_->byType.end() && !found->second.empty();
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
+    event.target = this;
+    if (!event.bubbles) {
+        // Held for the dispatch, so a listener may destroy this dispatcher.
+        if (std::shared_ptr<Registry> registry = registry_)
+            deliver(event, *this, *registry);
+        event.currentTarget = nullptr;
+        return !event.isDefaultPrevented();
+    }
     // The path is fixed before any listener runs, and each registry is held, so a
     // listener may destroy any dispatcher on it: a destroyed one is skipped.
     std::vector<std::pair<EventDispatcher*, std::shared_ptr<Registry>>> path{{this, registry_}};
-    if (event.bubbles)
-        for (EventDispatcher* parent = bubbleParent(); parent; parent = parent->bubbleParent())
-            path.emplace_back(parent, parent->registry_);
-    event.target = this;
+    for (EventDispatcher* parent = bubbleParent(); parent; parent = parent->bubbleParent())
+        path.emplace_back(parent, parent->registry_);
     for (auto& [dispatcher, registry] : path) {
-        if (registry->alive)
+        if (registry && registry->alive)
             deliver(event, *dispatcher, *registry);
         if (event.isPropagationStopped())
             break;

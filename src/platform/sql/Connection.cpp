@@ -1,5 +1,6 @@
 #include "platform/sql/Connection.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -329,8 +330,22 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         names.emplace_back(columnName ? columnName : "");
         dates.push_back(isDateTimeType(sqlite3_column_decltype(handle, c)));
     }
+    // The columns in the row's (name) order, so each row is built from its end without
+    // searching; of columns sharing a name, the last one gives the value.
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
+    });
+    auto kept = std::unique(order.rbegin(), order.rend(), [&](int a, int b) {
+        return names[static_cast<std::size_t>(a)] == names[static_cast<std::size_t>(b)];
+    });
+    order.erase(order.begin(), kept.base());
 
     StatementResult result;
+    std::shared_ptr<const RowColumns> rowColumns;
     sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
     for (;;) {
         int code = sqlite3_step(handle);
@@ -343,10 +358,18 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         }
         if (!result.data)
             result.data.emplace();
-        Row& row = result.data->emplace_back();
-        for (int c = 0; c < columns; ++c)
-            row.insert_or_assign(names[static_cast<std::size_t>(c)],
-                                 dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
+        if (!rowColumns) {
+            std::vector<std::string> sortedNames;
+            sortedNames.reserve(order.size());
+            for (int c : order)
+                sortedNames.push_back(names[static_cast<std::size_t>(c)]);
+            rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
+        }
+        std::vector<fields::Value> values;
+        values.reserve(order.size());
+        for (int c : order)
+            values.push_back(dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
+        result.data->emplace_back(rowColumns, std::move(values));
     }
     result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
     sqlite3_reset(handle);

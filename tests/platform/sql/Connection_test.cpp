@@ -76,6 +76,18 @@ TEST_F(ConnectionTest, KeysRowsByResultName)
     EXPECT_EQ(found[0].at("total"), Value{std::int64_t{1}});
 }
 
+// Columns sharing a result name make one entry, holding the last column's value,
+// wherever the names fall in the select list.
+TEST_F(ConnectionTest, TheLastColumnOfARepeatedNameGivesItsValue)
+{
+    auto found = rows("SELECT 'z' AS zeta, 1 AS alpha, 'first' AS key, 2 AS beta, 'last' AS key");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], (Row{{"alpha", Value{std::int64_t{1}}},
+                             {"beta", Value{std::int64_t{2}}},
+                             {"key", Value{"last"}},
+                             {"zeta", Value{"z"}}}));
+}
+
 // A DATETIME column reads back as a date, milliseconds since the epoch in UTC,
 // whatever form older writers left in it; text that is no date reads as none.
 TEST_F(ConnectionTest, ReadsDateTimeColumnsAsMilliseconds)
