@@ -3,14 +3,25 @@
 #include <iostream>
 #include <string>
 
+#include "app/BuildSettings.h"
+#include "app/CounterReport.h"
 #include "business/SetupManager.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
+#include "shell/Application.h"
+#include "sync/ServiceMonitor.h"
 
 namespace {
 
 using tivora::business::SetupResult;
+
+// The short notices of changes; nothing changes data before the screens exist, but a
+// notice must never be lost silently.
+class ConsoleNotices final : public tivora::shell::Notices
+{
+public:
+    void show(const std::string& text) override { std::cout << text << "\n"; }
+};
 
 void printUsage()
 {
@@ -69,15 +80,28 @@ int main(int argc, char** argv)
 
     Runtime runtime(options);
     tivora::platform::loop::BlockingRunLoop loop;
-    tivora::platform::events::EventDispatcher dispatcher;
-    tivora::business::SetupManager setup(dispatcher, runtime, loop);
-    SetupResult result = setup.checkSystem();
+    namespace settings = tivora::app::settings;
+    tivora::shell::ApplicationSettings appSettings;
+    appSettings.syncUrl = settings::syncUrl;
+    appSettings.passwordKey = settings::passwordKey;
+    appSettings.monitors = tivora::sync::reachabilityMonitor(loop, settings::pingHost);
+    auto counters = std::make_shared<tivora::app::CounterReport>();
+    tivora::shell::Application app(runtime, loop, std::move(appSettings), std::make_shared<ConsoleNotices>(), counters);
+
+    const SetupResult& result = app.start();
     if (result.error) {
         std::cerr << "tivora: " << describe(result) << "\n";
         return 1;
     }
     std::cout << describe(result) << "\n";
-    // Let the service finish opening before the app, which has no screens yet, ends.
+    // Until the screens exist the app serves the start-up (the user, its preferences,
+    // the counters and, when it is on, a first sync) and then ends.
     loop.runUntilIdle();
+    std::cout << "Menu counters:\n";
+    counters->write(std::cout);
+    if (!counters->complete()) {
+        std::cerr << "tivora: not every menu counter answered\n";
+        return 1;
+    }
     return 0;
 }

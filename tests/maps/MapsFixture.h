@@ -41,6 +41,7 @@
 #include "shell/MenuCounters.h"
 #include "shell/Notices.h"
 #include "support/DatabaseFixture.h"
+#include "support/ManualMonitor.h"
 #include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
@@ -51,25 +52,7 @@
 
 namespace tivora::maps::testing {
 
-// A reachability check whose answers the test gives.
-class ManualMonitor final : public sync::ServiceMonitor
-{
-public:
-    void start() override { started = true; }
-    bool available() const override { return available_; }
-    void setPollInterval(std::int64_t) override {}
-    void report(bool available)
-    {
-        available_ = available;
-        platform::events::Event status(STATUS);
-        dispatchEvent(status);
-    }
-
-    bool started = false;
-
-private:
-    bool available_ = false;
-};
+using test::ManualMonitor;
 
 // The data side as the start-up builds it, on a real database file: the data maps
 // created in the root's order, then every store, then every manager with the sources of

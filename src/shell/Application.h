@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "business/SetupManager.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/loop/RunLoop.h"
+#include "platform/maps/EventMap.h"
+#include "platform/maps/InstanceRegistry.h"
+#include "platform/remote/HttpWorker.h"
+#include "platform/runtime/Runtime.h"
+#include "shell/MenuCounters.h"
+#include "shell/Notices.h"
+#include "sync/ServiceMonitor.h"
+
+namespace tivora::shell {
+
+class MainEventMap;
+
+// What the app is built with: where the sync service answers, the key of the stored
+// password, how the service's reachability is checked and how long a call may take.
+struct ApplicationSettings
+{
+    std::string syncUrl;
+    std::string passwordKey;
+    sync::ServiceMonitorFactory monitors;
+    platform::remote::HttpOptions clientOptions;
+};
+
+// The app below its screens: the application dispatcher, the one shared instance of
+// every class, and the event maps, created in the root's alphabetical order so that
+// maps handling the same request run in that order. The host reports the app's life
+// to it; the screens' own maps take their places in the same order when they come.
+class Application
+{
+public:
+    Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
+                std::shared_ptr<Notices> notices, std::shared_ptr<MenuCounters> counters);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Checks the database and builds every store and manager, then starts the data:
+    // the main menu current, the user loaded, the counters requested, the midnight
+    // timer armed. Their answers come through the run loop. When the database cannot
+    // be used nothing starts and the check's `error` says why.
+    const business::SetupResult& start();
+    // The app came back to the foreground, or went to the background.
+    void activate();
+    void deactivate();
+
+    platform::events::EventDispatcher& dispatcher() { return dispatcher_; }
+    platform::maps::InstanceRegistry& registry() { return registry_; }
+    template <typename T> T& get() { return registry_.get<T>(); }
+
+private:
+    void announce(const char* type);
+
+    platform::events::EventDispatcher dispatcher_;
+    platform::maps::InstanceRegistry registry_;
+    std::vector<std::unique_ptr<platform::maps::EventMap>> maps_;
+    std::unique_ptr<platform::maps::InjectionMap> managerInjection_;
+    MainEventMap* main_ = nullptr;
+};
+
+} // namespace tivora::shell
