@@ -54,6 +54,14 @@ public:
     platform::events::EventDispatcher& dispatcher() { return dispatcher_; }
     platform::maps::InstanceRegistry& registry() { return registry_; }
     template <typename T> T& get() { return registry_.get<T>(); }
+    // The event map of class `M`; none when the app has no such map.
+    template <typename M> M* map() const
+    {
+        for (const auto& created : maps_)
+            if (auto* found = dynamic_cast<M*>(created.get()))
+                return found;
+        return nullptr;
+    }
 
 private:
     void announce(const char* type);

@@ -2,15 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Contacts.h"
-#include "data/ContextDAO.h"
 #include "data/Preferences.h"
-#include "data/ProjectDAO.h"
-#include "data/RecurrenceDAO.h"
-#include "data/TagDAO.h"
-#include "data/TaskDAO.h"
-#include "data/TasksGateway.h"
-#include "data/UserDAO.h"
 #include "events/NotificationEvent.h"
 #include "events/ProjectEvent.h"
 #include "events/RegisteredUserEvent.h"
@@ -24,9 +16,8 @@
 #include "model/vos/Message.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
-#include "sync/DeviceWiring.h"
+#include "support/RecordedCounters.h"
 #include "sync/ServiceMonitor.h"
-#include "sync/Syncing.h"
 
 namespace tivora::sync::testing {
 
@@ -44,106 +35,67 @@ platform::remote::HttpOptions clientOptions()
     return options;
 }
 
-template <typename T> void provideStore(platform::maps::InstanceRegistry& registry)
-{
-    registry.provide<T>(
-        [](platform::maps::InstanceRegistry& r) { return std::make_shared<T>(r.get<data::SQLService>()); });
-}
-
-template <typename T>
-void provideManager(platform::maps::InstanceRegistry& registry, platform::events::EventDispatcher& app)
-{
-    registry.provide<T>([&app](platform::maps::InstanceRegistry&) { return std::make_shared<T>(app); });
-}
-
 } // namespace
 
 SyncDevice::SyncDevice(platform::loop::ManualRunLoop& loop, const std::string& serviceAddress,
                        const std::string& pingHost)
-    : loop_(loop), file_(folder_.path() / "tivora.db")
+    : loop_(loop), file_(folder_.path() / "storage" / model::DatabaseSetup::DB_NAME),
+      runtime_({folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home", std::string("Linux"),
+                std::string("6.1.0"), 160})
 {
+    // The file is in place before the start, as on a phone that ran the app before, so
+    // a test can fill it first.
+    std::filesystem::create_directories(file_.parent_path());
     if (auto fault = platform::sql::writeDatabaseFromScript(file_, model::DatabaseSetup::blueprintSql()))
         ADD_FAILURE() << "cannot build the device's database: " << fault->message;
-    registry_.put(std::make_shared<data::SQLService>(loop, file_));
-    provideStore<Syncing>(registry_);
-    provideStore<data::TaskDAO>(registry_);
-    provideStore<data::TasksGateway>(registry_);
-    provideStore<data::ProjectDAO>(registry_);
-    provideStore<data::ContextDAO>(registry_);
-    provideStore<data::TagDAO>(registry_);
-    provideStore<data::Contacts>(registry_);
-    provideStore<data::RecurrenceDAO>(registry_);
-    provideStore<data::UserDAO>(registry_);
-    provideStore<data::Preferences>(registry_);
-    provideManager<business::TasksManager>(registry_, app_);
-    provideManager<business::ProjectsManager>(registry_, app_);
-    provideManager<business::ContextsManager>(registry_, app_);
-    provideManager<business::TagsManager>(registry_, app_);
-    provideManager<business::ContactsManager>(registry_, app_);
-    provideManager<business::PreferencesManager>(registry_, app_);
-    registry_.put(std::make_shared<UserManager>(app_, PASSWORD_KEY));
-    auto engine = std::make_shared<SyncManager>(app_, loop, reachabilityMonitor(loop, pingHost));
-    engine->setPreferencesManager(registry_.get<business::PreferencesManager>());
-    registry_.put(std::move(engine));
-
-    // In the shell's order: the other maps, then the sync map, then the users map.
-    maps_.push_back(std::make_unique<DeviceWiring>(app_, registry_));
-    auto syncMap = std::make_unique<SyncingEventMap>(app_, registry_, loop, serviceAddress, clientOptions());
-    syncMap_ = syncMap.get();
-    maps_.push_back(std::move(syncMap));
-    maps_.push_back(std::make_unique<UsersEventMap>(app_, registry_));
-    listen();
-    injectUser();
+    shell::ApplicationSettings settings;
+    settings.syncUrl = serviceAddress;
+    settings.passwordKey = PASSWORD_KEY;
+    settings.monitors = reachabilityMonitor(loop, pingHost);
+    settings.clientOptions = clientOptions();
+    application_ = std::make_unique<shell::Application>(runtime_, loop, std::move(settings), notices_,
+                                                        std::make_shared<test::RecordedCounters>());
 }
 
 SyncDevice::~SyncDevice()
 {
     settle();
     subscriptions_.clear();
-    maps_.clear();
+    application_.reset();
+    settle();
 }
 
 void SyncDevice::listen()
 {
     using events::RegisteredUserStateEvent;
     using events::UserStateEvent;
-    subscriptions_.push_back(app_.listen(RegisteredUserStateEvent::VALIDATE_ERROR, [this](Event& event) {
+    auto& app = application_->dispatcher();
+    subscriptions_.push_back(app.listen(RegisteredUserStateEvent::VALIDATE_ERROR, [this](Event& event) {
         signInErrors.push_back(*as<RegisteredUserStateEvent>(event).fault);
     }));
-    subscriptions_.push_back(app_.listen(RegisteredUserStateEvent::UPDATE_ERROR, [this](Event& event) {
+    subscriptions_.push_back(app.listen(RegisteredUserStateEvent::UPDATE_ERROR, [this](Event& event) {
         accountWarnings.push_back(*as<RegisteredUserStateEvent>(event).fault);
     }));
-    subscriptions_.push_back(app_.listen(UserStateEvent::UPDATE_RESULT, [this](Event&) { ++userSaves; }));
-    subscriptions_.push_back(app_.listen(UserStateEvent::UPDATE_ERROR, [this](Event& event) {
+    subscriptions_.push_back(app.listen(UserStateEvent::UPDATE_RESULT, [this](Event&) { ++userSaves; }));
+    subscriptions_.push_back(app.listen(UserStateEvent::UPDATE_ERROR, [this](Event& event) {
         userSaveErrors.push_back(*as<UserStateEvent>(event).fault);
     }));
-    subscriptions_.push_back(app_.listen(events::NotificationEvent::ADD, [this](Event& event) {
+    subscriptions_.push_back(app.listen(events::NotificationEvent::ADD, [this](Event& event) {
         activity.push_back(as<events::NotificationEvent>(event).item);
     }));
-    subscriptions_.push_back(app_.listen(events::SlidePopupEvent::OPEN, [this](Event& event) {
+    subscriptions_.push_back(app.listen(events::SlidePopupEvent::OPEN, [this](Event& event) {
         popups.push_back(as<events::SlidePopupEvent>(event).message->text.value_or(""));
     }));
     subscriptions_.push_back(engine().listen(SyncManager::SYNC_STATUS_CHANGED,
                                              [this](Event&) { statuses.push_back(engine().syncStatus()); }));
 }
 
-// The user goes to the preferences, the tasks and the sync engine, again after each
-// change of it, as the inter-manager injection binds it.
-void SyncDevice::injectUser()
-{
-    subscriptions_.push_back(get<UserManager>().listen(UserManager::USER_CHANGE, [this](Event&) {
-        auto held = user();
-        get<business::PreferencesManager>().setUser(held);
-        get<business::TasksManager>().setUser(held);
-        engine().setUser(held);
-    }));
-}
-
 void SyncDevice::start()
 {
-    get<data::UserDAO>().getAll().addResponder([this](const data::Rows<model::User>& rows) {
-        get<UserManager>().setUsers(rows.value_or(data::RowList<model::User>{}));
-    });
+    if (auto& setup = application_->start(); setup.error)
+        ADD_FAILURE() << "the device cannot start: " << setup.error->message;
+    // Every answer of the start-up comes in a later turn, so nothing is missed.
+    listen();
     settle();
 }
 
@@ -153,7 +105,7 @@ void SyncDevice::signIn(const std::string& email, const std::string& password)
     request.user = std::make_shared<model::User>(*user());
     request.user->setEmail(email);
     request.user->setPassword(password);
-    app_.dispatchEvent(request);
+    app().dispatchEvent(request);
     settle();
 }
 
@@ -164,7 +116,7 @@ void SyncDevice::signInWithInstructions(const std::string& email, const std::str
     request.user->setEmail(email);
     request.user->setPassword(password);
     request.merge = merge;
-    app_.dispatchEvent(request);
+    app().dispatchEvent(request);
     settle();
 }
 
@@ -172,14 +124,14 @@ void SyncDevice::unlink()
 {
     events::RegisteredUserEvent request(events::RegisteredUserEvent::REMOVE);
     request.user = user();
-    app_.dispatchEvent(request);
+    app().dispatchEvent(request);
     settle();
 }
 
 void SyncDevice::syncNow()
 {
     events::SyncingEvent request(events::SyncingEvent::START_MANUAL);
-    app_.dispatchEvent(request);
+    app().dispatchEvent(request);
     settle();
 }
 
@@ -200,7 +152,7 @@ void SyncDevice::shareAs(const std::string& name, const std::string& email)
     save.user = std::make_shared<model::User>(*user());
     save.user->setName(name);
     save.user->setEmail(email);
-    app_.dispatchEvent(save);
+    app().dispatchEvent(save);
     settle();
 }
 
@@ -214,7 +166,7 @@ std::shared_ptr<model::Task> SyncDevice::addTask(const std::string& title, const
         task->setIsShared(true);
     }
     events::TaskEvent add(events::TaskEvent::ADD, task);
-    app_.dispatchEvent(add);
+    app().dispatchEvent(add);
     settle();
     return task;
 }
@@ -222,14 +174,14 @@ std::shared_ptr<model::Task> SyncDevice::addTask(const std::string& title, const
 void SyncDevice::saveTask(const std::shared_ptr<model::Task>& changed)
 {
     events::TaskEvent save(events::TaskEvent::SAVE, changed);
-    app_.dispatchEvent(save);
+    app().dispatchEvent(save);
     settle();
 }
 
 void SyncDevice::deleteTask(const std::shared_ptr<model::Task>& task)
 {
     events::TaskEvent remove(events::TaskEvent::DELETE, task);
-    app_.dispatchEvent(remove);
+    app().dispatchEvent(remove);
     settle();
 }
 
@@ -239,7 +191,7 @@ std::shared_ptr<model::Project> SyncDevice::addProject(const std::string& name)
     project->setName(name);
     project->setUserId(user()->id());
     events::ProjectEvent add(events::ProjectEvent::ADD, project);
-    app_.dispatchEvent(add);
+    app().dispatchEvent(add);
     settle();
     return project;
 }

@@ -12,27 +12,26 @@
 #include "business/ProjectsManager.h"
 #include "business/TagsManager.h"
 #include "business/TasksManager.h"
-#include "data/SQLService.h"
 #include "model/vos/Notification.h"
 #include "model/vos/Project.h"
 #include "model/vos/Task.h"
 #include "platform/async/Fault.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
-#include "platform/maps/EventMap.h"
-#include "platform/maps/InstanceRegistry.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sql/Row.h"
+#include "shell/Application.h"
+#include "support/RecordedNotices.h"
 #include "support/TemporaryFolder.h"
 #include "sync/SyncManager.h"
 #include "sync/SyncingEventMap.h"
 #include "sync/UserManager.h"
-#include "sync/UsersEventMap.h"
 
 namespace tivora::sync::testing {
 
-// One phone: its own database file made from the blueprint, its stores and managers,
-// the sync and account maps with the rest of the shell's wiring, a reachability
-// monitor on the given service, and what the screens would have heard. Devices of one
+// One phone: the app below its screens on its own storage folder, whose database file
+// is made from the blueprint before the start, a reachability monitor on the given
+// service, and what the screens would have heard. Devices of one
 // test share the test's run loop and the service.
 class SyncDevice
 {
@@ -69,11 +68,11 @@ public:
     void setPreference(const std::string& key, platform::fields::Value value);
 
     // The application dispatcher, for requests sent without settling.
-    platform::events::EventDispatcher& app() { return app_; }
+    platform::events::EventDispatcher& app() { return application_->dispatcher(); }
     const std::shared_ptr<model::User>& user() { return get<UserManager>().user(); }
     SyncManager& engine() { return get<SyncManager>(); }
-    SyncingEventMap& syncMap() { return *syncMap_; }
-    template <typename T> T& get() { return registry_.get<T>(); }
+    SyncingEventMap& syncMap() { return *application_->map<SyncingEventMap>(); }
+    template <typename T> T& get() { return application_->get<T>(); }
 
     // The database file, read on a connection of its own.
     std::vector<platform::sql::Row> query(const std::string& sql, const platform::sql::Parameters& parameters = {});
@@ -93,15 +92,13 @@ public:
 
 private:
     void listen();
-    void injectUser();
 
     platform::loop::ManualRunLoop& loop_;
     test::TemporaryFolder folder_;
     std::filesystem::path file_;
-    platform::events::EventDispatcher app_;
-    platform::maps::InstanceRegistry registry_;
-    std::vector<std::unique_ptr<platform::maps::EventMap>> maps_;
-    SyncingEventMap* syncMap_ = nullptr;
+    platform::runtime::Runtime runtime_;
+    std::shared_ptr<test::RecordedNotices> notices_ = std::make_shared<test::RecordedNotices>();
+    std::unique_ptr<shell::Application> application_;
     std::vector<platform::events::Subscription> subscriptions_;
 };
 
