@@ -12,10 +12,10 @@
 #include "model/constants/DatabaseSetup.h"
 #include "model/vos/Task.h"
 #include "platform/loop/ManualRunLoop.h"
-#include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
 #include "shell/Application.h"
 #include "shell/GlobalStateManager.h"
+#include "support/FileQuery.h"
 #include "support/ManualMonitor.h"
 #include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
@@ -75,19 +75,13 @@ protected:
     {
         fs::create_directories(database().parent_path());
         ASSERT_FALSE(platform::sql::writeDatabaseFromScript(database(), DatabaseSetup::blueprintSql()));
-        platform::sql::Connection connection;
-        ASSERT_FALSE(connection.open(database(), {platform::sql::OpenMode::ReadWrite}));
-        ASSERT_FALSE(connection.executeScript(script));
+        test::execFile(database(), script);
     }
     std::vector<std::string> column(const std::string& sql)
     {
-        platform::sql::Connection connection;
-        EXPECT_FALSE(connection.open(database(), {platform::sql::OpenMode::ReadWrite}));
         std::vector<std::string> out;
-        auto outcome = connection.execute(sql, {});
-        if (outcome.ok())
-            for (const auto& row : outcome.value().data.value_or(std::vector<platform::sql::Row>{}))
-                out.push_back(platform::fields::toText(row.begin()->second));
+        for (const auto& row : test::queryFile(database(), sql))
+            out.push_back(platform::fields::toText(row.begin()->second));
         return out;
     }
 

@@ -1,8 +1,8 @@
 #include "support/DatabaseFixture.h"
 
 #include "model/constants/DatabaseSetup.h"
-#include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "support/FileQuery.h"
 
 namespace tivora::test {
 
@@ -23,24 +23,12 @@ data::SQLService& DatabaseFixture::service()
 std::vector<platform::sql::Row> DatabaseFixture::query(std::string_view sql,
                                                        const platform::sql::Parameters& parameters)
 {
-    platform::sql::Connection connection;
-    if (auto fault = connection.open(file, {platform::sql::OpenMode::ReadWrite}))
-        ADD_FAILURE() << fault->message;
-    auto outcome = connection.execute(sql, parameters);
-    if (!outcome.ok()) {
-        ADD_FAILURE() << outcome.fault().message << " in " << sql;
-        return {};
-    }
-    return outcome.value().data.value_or(std::vector<platform::sql::Row>{});
+    return queryFile(file, sql, parameters);
 }
 
 void DatabaseFixture::exec(std::string_view script)
 {
-    platform::sql::Connection connection;
-    if (auto fault = connection.open(file, {platform::sql::OpenMode::ReadWrite}))
-        ADD_FAILURE() << fault->message;
-    if (auto fault = connection.executeScript(script))
-        ADD_FAILURE() << fault->message << " in " << script;
+    execFile(file, script);
 }
 
 } // namespace tivora::test

@@ -14,8 +14,8 @@
 #include "events/UserStateEvent.h"
 #include "model/constants/DatabaseSetup.h"
 #include "model/vos/Message.h"
-#include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "support/FileQuery.h"
 #include "support/RecordedCounters.h"
 #include "sync/ServiceMonitor.h"
 
@@ -198,15 +198,7 @@ std::shared_ptr<model::Project> SyncDevice::addProject(const std::string& name)
 
 std::vector<platform::sql::Row> SyncDevice::query(const std::string& sql, const platform::sql::Parameters& parameters)
 {
-    platform::sql::Connection connection;
-    if (auto fault = connection.open(file_, {platform::sql::OpenMode::ReadWrite}))
-        ADD_FAILURE() << fault->message;
-    auto outcome = connection.execute(sql, parameters);
-    if (!outcome.ok()) {
-        ADD_FAILURE() << outcome.fault().message << " in " << sql;
-        return {};
-    }
-    return outcome.value().data.value_or(std::vector<platform::sql::Row>{});
+    return test::queryFile(file_, sql, parameters);
 }
 
 std::vector<std::string> SyncDevice::column(const std::string& sql, const char* name)
