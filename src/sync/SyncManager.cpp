@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <utility>
 
 #include "data/Preferences.h"
 #include "events/ChangeLogEvent.h"
@@ -139,6 +140,8 @@ void SyncManager::itemsChanged(const std::vector<model::ChangeResult>& changes)
 
 void SyncManager::logRetrieved(const LogRecords& data, bool share)
 {
+    if (!share && abandonedAccountChain())
+        return;
     const bool push = !data.log.empty() || !data.contacts.empty() || !data.projects.empty();
     if (push) {
         SyncingEvent request(share ? SyncingEvent::PUSH_SHARE : SyncingEvent::PUSH);
@@ -155,6 +158,8 @@ void SyncManager::logRetrieved(const LogRecords& data, bool share)
 
 bool SyncManager::pushFinished(const json& answer, SyncChannel channel)
 {
+    if (channel == SyncChannel::Account && abandonedAccountChain())
+        return false;
     if (statusOf(answer) == "1")
         return true;
     // An answer that is neither taken nor refused still ends the sync, or the channel
@@ -165,6 +170,8 @@ bool SyncManager::pushFinished(const json& answer, SyncChannel channel)
 
 void SyncManager::pullAnswered(const json& answer)
 {
+    if (abandonedAccountChain())
+        return;
     auto time = serverTimeOf(answer);
     if (statusOf(answer) != "1" || !time) {
         failChain(answer, SyncChannel::Account);
@@ -175,6 +182,8 @@ void SyncManager::pullAnswered(const json& answer)
 
 bool SyncManager::fetchAnswered(const json& answer)
 {
+    if (abandonedAccountChain())
+        return false;
     if (statusOf(answer) == "1")
         return true;
     failChain(answer, SyncChannel::Account);
@@ -184,6 +193,8 @@ bool SyncManager::fetchAnswered(const json& answer)
 void SyncManager::pullEntitiesFinished(PullLists allItems, const std::vector<std::string>& doneIds,
                                        const std::string& entityType, date::TimePoint date)
 {
+    if (abandonedAccountChain())
+        return;
     allItems.remove(entityType, doneIds);
     for (const auto& kind : pullKinds()) {
         const auto& ids = allItems.of(kind.entityType);
@@ -202,6 +213,8 @@ void SyncManager::pullEntitiesFinished(PullLists allItems, const std::vector<std
 void SyncManager::pullTasksFinished(std::vector<std::string> allTaskIds, const std::vector<std::string>& doneIds,
                                     date::TimePoint date)
 {
+    if (abandonedAccountChain())
+        return;
     std::erase_if(allTaskIds, [&](const std::string& id) {
         return std::find(doneIds.begin(), doneIds.end(), id) != doneIds.end();
     });
@@ -253,6 +266,29 @@ void SyncManager::resetSyncedOn()
     setPreference(Preferences::SYNCED_ON, std::string());
 }
 
+void SyncManager::accountChanging()
+{
+    ++accountChanges_;
+}
+
+bool SyncManager::abandonedAccountChain()
+{
+    if (chainAccountChanges_ == accountChanges_)
+        return false;
+    endChain(SyncChannel::Account);
+    resetStatus();
+    restartAfterAccountChange();
+    return true;
+}
+
+bool SyncManager::restartAfterAccountChange()
+{
+    if (!std::exchange(restartAfterAccountChange_, false))
+        return false;
+    attemptSync();
+    return true;
+}
+
 void SyncManager::checkSyncResult(const json& answer)
 {
     if (statusOf(answer) != "0")
@@ -284,6 +320,8 @@ void SyncManager::checkSyncFault(const platform::async::Fault& fault, SyncChanne
 {
     endChain(channel);
     resetStatus();
+    if (channel == SyncChannel::Account && restartAfterAccountChange())
+        return;
     if (fault.code != platform::remote::faultCodes::duplicateSession)
         return;
     // One fresh session at once; if the service refuses that one too, the timers
@@ -320,12 +358,17 @@ void SyncManager::startupCheck()
 
 void SyncManager::attemptSync(bool recovery)
 {
-    if (accountInFlight_)
+    if (accountInFlight_) {
+        // A sync of the old account ends at its next step; this one follows it.
+        if (chainAccountChanges_ != accountChanges_)
+            restartAfterAccountChange_ = true;
         return;
+    }
     if (accountSyncOn() && reachable()) {
         if (!recovery)
             sessionRetried_ = false;
         accountInFlight_ = true;
+        chainAccountChanges_ = accountChanges_;
         syncStatus_.set(Synchronization::SYNCING);
         SyncingEvent start(SyncingEvent::START);
         start.user = user_;
@@ -373,10 +416,14 @@ void SyncManager::failChain(const json& answer, SyncChannel channel)
     checkSyncResult(answer);
     endChain(channel);
     resetStatus();
+    if (channel == SyncChannel::Account)
+        restartAfterAccountChange();
 }
 
 void SyncManager::finishPull(date::TimePoint date, SyncChannel channel)
 {
+    if (channel == SyncChannel::Account && abandonedAccountChain())
+        return;
     setPreference(Preferences::SYNCED_ON, Preferences::timeValue(date));
     endChain(channel);
     resetStatus();

@@ -124,6 +124,11 @@ public:
     // Switches sharing on while anything is shared, off when nothing is.
     void resetSharing(const SharedTotals& totals);
     void resetSyncedOn();
+    // The local data is about to be merged into or replaced by another account's. An
+    // account sync still under way belongs to the old account: it stops at its next
+    // step without writing or deleting anything more, and the new account's first sync
+    // follows.
+    void accountChanging();
 
     // Errors. A refused answer ("0") slides a message down the first time in a run and
     // adds an activity entry every time.
@@ -144,6 +149,10 @@ private:
     void endChain(SyncChannel channel);
     void failChain(const nlohmann::json& answer, SyncChannel channel);
     void finishPull(platform::date::TimePoint date, SyncChannel channel);
+    // Ends an account sync begun before the last account change; false for a current one.
+    bool abandonedAccountChain();
+    // Starts the sync that waited for an abandoned one to end; false when none waited.
+    bool restartAfterAccountChange();
     void armLongTimer();
     void monitorAnnounced();
     void preferencesChanged(platform::events::Event& event);
@@ -169,6 +178,11 @@ private:
     bool shareInFlight_ = false;
     // Set by the immediate retry after a duplicate session, until another trigger starts a sync.
     bool sessionRetried_ = false;
+    // Account changes so far, and how many there had been when the account sync under
+    // way began.
+    std::uint64_t accountChanges_ = 0;
+    std::uint64_t chainAccountChanges_ = 0;
+    bool restartAfterAccountChange_ = false;
     std::shared_ptr<model::User> user_;
     platform::binding::Property<std::string> syncStatus_;
     platform::binding::Property<bool> syncEnabled_;

@@ -353,6 +353,7 @@ void SyncingEventMap::accountLists()
     // The first pushes send every local item to the account, and the first pull asks
     // for all of the account's.
     on<RegisteredUserEvent>(RegisteredUserEvent::SAVE_AND_MERGE, [this](RegisteredUserEvent& event) {
+        get<SyncManager>().accountChanging();
         call(
             get<Syncing>().makeBackup(),
             [this, user = event.user](const data::KeyedResult&) {
@@ -365,6 +366,7 @@ void SyncingEventMap::accountLists()
     // The account's data replaces the local one: nothing local is left to push, and the
     // first pull fills the empty database.
     on<RegisteredUserEvent>(RegisteredUserEvent::SAVE_AND_DELETE, [this](RegisteredUserEvent& event) {
+        get<SyncManager>().accountChanging();
         call(
             get<Syncing>().deleteAll(),
             [this, user = event.user](const data::KeyedResult&) {

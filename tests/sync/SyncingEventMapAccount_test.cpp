@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/Preferences.h"
+#include "events/RegisteredUserEvent.h"
+#include "events/SyncingEvent.h"
 #include "model/constants/Synchronization.h"
 #include "platform/date/DateText.h"
 #include "platform/remote/FaultCodes.h"
@@ -246,6 +250,47 @@ TEST_F(AccountScenario, UnlinkKeepsTheLocalDataAndStopsTheSync)
     EXPECT_TRUE(operations().empty());
     EXPECT_EQ(device->taskRows(), sorted({*task->id() + " Buy milk", *later->id() + " Call mum"}));
     EXPECT_EQ(device->count("sync_log"), 1u);
+}
+
+// Starting fresh in another account while a pull of the old one is half way: the rest
+// of the old pull writes nothing, its time is not kept, and the new account's first
+// pull brings all of its items, old ones too.
+TEST_F(AccountScenario, StartingFreshDuringAPullTakesNothingOfTheOldAccount)
+{
+    // given a linked device, another account with a task from before, and 23 projects
+    // arriving in the first account
+    auto device = linkedDevice();
+    const auto other = service.addAccount("grace@example.com", "other horse", "Grace");
+    service.putRecord(other, "TASK", json{{"id", "t-grace"}, {"title", "From Grace"}});
+    service.advanceClock(std::chrono::minutes(1));
+    for (int i = 0; i < 23; ++i)
+        service.putRecord(account, "PROJECT", json{{"id", "p" + std::to_string(i)}, {"name", "Old account"}});
+    service.advanceClock(std::chrono::minutes(1));
+    device->signIn("grace@example.com", "other horse");
+    ASSERT_EQ(device->accountWarnings.size(), 1u);
+    // when the user chooses to start fresh while the first fetch of the pull is out
+    bool chosen = false;
+    auto chooseOnFetch = device->app().listen(events::SyncingEvent::RETRIEVE_PROJECTS, [&](platform::events::Event&) {
+        if (std::exchange(chosen, true))
+            return;
+        events::RegisteredUserEvent choice(events::RegisteredUserEvent::SAVE_WITH_INSTRUCTIONS);
+        choice.user = std::make_shared<model::User>(*device->user());
+        choice.user->setEmail("grace@example.com");
+        choice.user->setPassword("other horse");
+        choice.merge = false;
+        device->app().dispatchEvent(choice);
+    });
+    device->syncNow();
+    ASSERT_TRUE(chosen);
+    // then the device holds the other account's data only, and the pull time is the
+    // other account's
+    EXPECT_EQ(device->user()->registeredUserId(), other);
+    EXPECT_EQ(device->taskRows(), (Strings{"t-grace From Grace"}));
+    EXPECT_EQ(device->count("project"), 0u);
+    EXPECT_EQ(device->column("SELECT value AS v FROM preference WHERE id = 'syncedOn'"),
+              (Strings{platform::date::toUtcText(service.clock())}));
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+    EXPECT_TRUE(device->popups.empty());
 }
 
 } // namespace
