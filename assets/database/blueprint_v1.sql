@@ -40,13 +40,23 @@ CREATE TABLE task (
     isRecurringMaster INTEGER DEFAULT 0
 );
 
+-- The menu counters and the bucket lists look at open tasks only: this index holds
+-- them with every column those tests read, so a counter reads the index alone instead
+-- of every task row.
+CREATE INDEX task_open ON task (isProcessed, isDelayed, isRecurringMaster, isToday, dueDate, scheduleDate,
+    assignedToId, projectId, contextId, id) WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
+
+-- The repeating tasks' counter and list look for the masters among every task.
+CREATE INDEX task_master ON task (isRecurringMaster, isDeleted);
+
 CREATE TABLE task_tag (
     taskId TEXT,
     tagId TEXT
 );
 
--- Every save and every pulled task replaces the task's links, found by the task.
-CREATE INDEX task_tag_taskId ON task_tag (taskId);
+-- Every save and every pulled task replaces the task's links, found by the task; the
+-- tag beside it lets the tag counter follow a task's links without reading them.
+CREATE INDEX task_tag_taskId_tagId ON task_tag (taskId, tagId);
 
 CREATE TABLE project (
     id TEXT PRIMARY KEY ON CONFLICT REPLACE DEFAULT NULL,

@@ -285,10 +285,10 @@ TEST_F(SchemaUpgradeTest, ACurrentDatabaseGainsTheIndexesItLacks)
 // check succeeds.
 TEST_F(SchemaUpgradeTest, AnIndexOfAMissingTableIsLeftOut)
 {
-    load("blueprint", "DROP TABLE recurrence_date;\nDROP INDEX task_tag_taskId;\n");
+    load("blueprint", "DROP TABLE recurrence_date;\nDROP INDEX task_tag_taskId_tagId;\n");
     VersionCheck check = upgrade.checkVersion(file);
     ASSERT_FALSE(check.error) << check.error->message;
-    EXPECT_EQ(single("SELECT tbl_name FROM sqlite_master WHERE name = 'task_tag_taskId'"), Value{"task_tag"});
+    EXPECT_EQ(single("SELECT tbl_name FROM sqlite_master WHERE name = 'task_tag_taskId_tagId'"), Value{"task_tag"});
     EXPECT_TRUE(query("SELECT name FROM sqlite_master WHERE tbl_name = 'recurrence_date'").empty());
 }
 
@@ -297,7 +297,7 @@ TEST_F(SchemaUpgradeTest, AnIndexOfAMissingTableIsLeftOut)
 TEST_F(SchemaUpgradeTest, LeavesACurrentDatabaseUntouched)
 {
     for (const char* change : {"", "DELETE FROM preference WHERE id = 'version';",
-                               "DELETE FROM preference WHERE id = 'version'; DROP INDEX task_tag_taskId;"}) {
+                               "DELETE FROM preference WHERE id = 'version'; DROP INDEX task_tag_taskId_tagId;"}) {
         SCOPED_TRACE(change);
         load("blueprint", std::string("CREATE TABLE scratch (a); DROP TABLE scratch;") + change);
         ASSERT_NE(single("PRAGMA freelist_count"), Value{std::int64_t{0}});
