@@ -41,13 +41,16 @@ CREATE TABLE task (
 );
 
 -- The menu counters and the bucket lists look at open tasks only: this index holds
--- them with every column those tests read, so a counter reads the index alone instead
+-- them with every column those tests read (the three flags of its condition too, or
+-- the planner would still read the rows), so a counter reads the index alone instead
 -- of every task row.
 CREATE INDEX task_open ON task (isProcessed, isDelayed, isRecurringMaster, isToday, dueDate, scheduleDate,
-    assignedToId, projectId, contextId, id) WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
+    assignedToId, projectId, contextId, id, isDone, isDeleted, isArchived)
+    WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
 
--- The repeating tasks' counter and list look for the masters among every task.
-CREATE INDEX task_master ON task (isRecurringMaster, isDeleted);
+-- The repeating tasks' counter and list look for the few masters among every task.
+-- Partial, so that no other query mistakes it for a way to its rows.
+CREATE INDEX task_master ON task (isDeleted, isRecurringMaster) WHERE isRecurringMaster = 1;
 
 CREATE TABLE task_tag (
     taskId TEXT,
