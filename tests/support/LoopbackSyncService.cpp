@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <httplib.h>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -104,7 +105,9 @@ ScriptedFault ScriptedFault::on(std::string operationName) const
 
 struct LoopbackSyncService::State
 {
-    State() : backend(platform::loop::ManualRunLoop::defaultStart()) {}
+    explicit State(Connections connections)
+        : backend(platform::loop::ManualRunLoop::defaultStart()), connections(connections)
+    {}
 
     mutable std::mutex mutex;
     std::condition_variable stopping;
@@ -113,6 +116,7 @@ struct LoopbackSyncService::State
     std::deque<ScriptedFault> faults;
     std::vector<RecordedRequest> recorded;
     std::set<std::string> sessions;
+    const Connections connections;
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -130,8 +134,16 @@ bool LoopbackSyncService::State::start()
     if (server)
         return true;
     auto made = std::make_unique<httplib::Server>();
-    // One request per connection: a stop then never waits for an idle connection.
-    made->set_keep_alive_max_count(1);
+    if (connections == Connections::Reused) {
+        // An idle connection holds a stop up for at most this long. Without
+        // TCP_NODELAY an answer on a kept connection waits for the client's delayed
+        // acknowledgement, some 40 ms.
+        made->set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+        made->set_keep_alive_timeout(1);
+        made->set_tcp_nodelay(true);
+    } else {
+        made->set_keep_alive_max_count(1);
+    }
     made->set_payload_max_length(maxRequestBytes);
     made->Get("/ping", [this](const httplib::Request& request, httplib::Response& response) {
         serve(request, response, "ping");
@@ -264,7 +276,7 @@ void LoopbackSyncService::State::serve(const httplib::Request& request, httplib:
     answerJson(response, answer.httpStatus, answer.body);
 }
 
-LoopbackSyncService::LoopbackSyncService() : state_(std::make_unique<State>())
+LoopbackSyncService::LoopbackSyncService(Connections connections) : state_(std::make_unique<State>(connections))
 {
     state_->start();
 }

@@ -60,8 +60,13 @@ struct RecordedRequest
 class LoopbackSyncService
 {
 public:
+    // One request per connection, so a stop never waits for an idle connection; or
+    // connections kept for the requests that follow, as a real service keeps them, where
+    // the cost of the client and the engine is measured rather than faults tested.
+    enum class Connections { OnePerRequest, Reused };
+
     // Starts serving; `isRunning` tells whether that worked.
-    LoopbackSyncService();
+    explicit LoopbackSyncService(Connections connections = Connections::OnePerRequest);
     ~LoopbackSyncService();
     LoopbackSyncService(const LoopbackSyncService&) = delete;
     LoopbackSyncService& operator=(const LoopbackSyncService&) = delete;

@@ -1,0 +1,214 @@
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/constants/Synchronization.h"
+#include "sync/ConvergenceRun.h"
+#include "sync/SyncScenario.h"
+
+namespace tivora::sync {
+namespace {
+
+using testing::ConvergenceCase;
+using testing::ConvergenceRun;
+using testing::SyncDevice;
+using Strings = std::vector<std::string>;
+using IdSet = std::set<std::string>;
+
+std::string textOf(const platform::fields::Value& value)
+{
+    return platform::fields::isNull(value) ? std::string("NULL") : platform::fields::toText(value);
+}
+
+// Each task row by id, every column as "column=value", in column order.
+std::map<std::string, std::string> taskTable(SyncDevice& device)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& row : device.query("SELECT * FROM task ORDER BY id")) {
+        std::string line;
+        for (const auto& [column, value] : row)
+            line += column + "=" + textOf(value) + " ";
+        out[textOf(row.at("id"))] = line;
+    }
+    return out;
+}
+
+// The run's names of ids ("T7"), so a difference reads at a glance.
+IdSet namesOf(const ConvergenceRun& run, const IdSet& ids)
+{
+    IdSet out;
+    for (const auto& id : ids)
+        out.insert(run.nameOf(id));
+    return out;
+}
+
+IdSet keysOf(const std::map<std::string, std::string>& table)
+{
+    IdSet out;
+    for (const auto& [key, value] : table)
+        out.insert(key);
+    return out;
+}
+
+class ConvergenceTest : public testing::SyncScenario, public ::testing::WithParamInterface<ConvergenceCase>
+{
+protected:
+    // What the run left on each device, checked against the model and against the
+    // first device.
+    void expectConverged(ConvergenceRun& run)
+    {
+        const auto& model = run.model();
+        const IdSet live = model.liveTasks();
+        auto& devices = run.devices();
+        const auto reference = taskTable(*devices.front());
+
+        EXPECT_EQ(model.undelivered(), 0u) << "changes whose log rows never left their device";
+        IdSet onService;
+        for (const auto& id : service.recordIds(account, "TASK"))
+            onService.insert(id);
+        EXPECT_EQ(namesOf(run, onService), namesOf(run, live)) << "the service's tasks";
+
+        for (std::size_t d = 0; d < devices.size(); ++d) {
+            SCOPED_TRACE("device d" + std::to_string(d));
+            auto& device = *devices[d];
+            EXPECT_EQ(device.count("sync_log"), 0u);
+            EXPECT_EQ(device.engine().syncStatus(), model::Synchronization::SLEEPING);
+            const auto table = taskTable(device);
+            // Every task made and never deleted is here, once; no deleted one is.
+            EXPECT_EQ(namesOf(run, keysOf(table)), namesOf(run, live));
+            EXPECT_EQ(device.count("task"), table.size());
+            for (const auto& id : model.deletedTasks())
+                EXPECT_FALSE(table.contains(id)) << run.nameOf(id) << " was deleted";
+            const auto titles = device.column("SELECT title AS v FROM task");
+            EXPECT_EQ(IdSet(titles.begin(), titles.end()).size(), titles.size()) << "a title appears twice";
+            // The same rows as the first device.
+            for (const auto& [id, row] : table) {
+                if (reference.contains(id)) {
+                    EXPECT_EQ(row, reference.at(id)) << run.nameOf(id);
+                }
+            }
+            // The same projects as were made.
+            auto projects = device.column("SELECT id AS v FROM project");
+            EXPECT_EQ(namesOf(run, IdSet(projects.begin(), projects.end())), namesOf(run, model.projects()));
+            // What the screens show agrees with the file.
+            auto inbox = device.get<business::TasksManager>().inboxTasks();
+            ASSERT_NE(inbox, nullptr);
+            IdSet shown;
+            for (const auto& task : inbox->items()) {
+                shown.insert(task->id().value_or(""));
+                auto stored = device.query("SELECT title FROM task WHERE id = :id", {{"id", task->id().value_or("")}});
+                ASSERT_EQ(stored.size(), 1u) << run.nameOf(task->id().value_or(""));
+                EXPECT_EQ(textOf(stored.front().at("title")), task->title().value_or("NULL"))
+                    << run.nameOf(task->id().value_or(""));
+            }
+            EXPECT_EQ(namesOf(run, shown), namesOf(run, live)) << "the Inbox";
+        }
+
+        // No change is lost: each field holds a value that may have been written last.
+        for (const auto& id : live) {
+            auto rows = devices.front()->query("SELECT * FROM task WHERE id = :id", {{"id", id}});
+            if (rows.empty())
+                continue;
+            for (const auto& field : ConvergenceRun::editedFields()) {
+                const auto expected = model.expectedValues(id, field);
+                const std::string held = textOf(rows.front().at(field));
+                EXPECT_TRUE(expected.contains(held)) << run.nameOf(id) << "." << field << " is " << held
+                                                     << ", expected one of " << ::testing::PrintToString(expected);
+            }
+        }
+    }
+};
+
+// Devices that change tasks and projects at random and sync while the service
+// misbehaves end up, once the faults stop and each has synced twice around, with the
+// same tasks and projects as each other and as the service: every task made and not
+// deleted, no deleted one, none twice, and each field as some device last set it.
+TEST_P(ConvergenceTest, DevicesConvergeAfterFaultsStop)
+{
+    // given linked devices that changed and synced at random under faults
+    ConvergenceRun run(
+        loop, service, [this] { return linkedDevice(); }, GetParam());
+    run.changeAndSync();
+    // when the faults stop and every device syncs twice around
+    run.syncTwiceAround();
+    // then
+    expectConverged(run);
+    if (HasFailure())
+        ADD_FAILURE() << "to reproduce:\n" << run.log();
+}
+
+const ConvergenceCase cases[] = {
+    {1, 2, 30}, {2, 2, 30}, {3, 2, 30, true}, {4, 3, 30}, {5, 3, 30}, {6, 3, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConvergenceTest, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<ConvergenceCase>& info) {
+                             return "seed" + std::to_string(info.param.seed) + "_" +
+                                    std::to_string(info.param.devices) + "devices";
+                         });
+
+// Two devices whose changes are a second apart on both clocks.
+class SaveAfterRemoteDeletion : public testing::SyncScenario
+{
+protected:
+    void later()
+    {
+        loop.advance(1000);
+        loop.runUntilIdle();
+        service.advanceClock(std::chrono::seconds(1));
+    }
+};
+
+// A task deleted on one device while another still has it open: the other device's
+// save of the open copy after its sync has removed the task. The deletion is kept by
+// the service, so every device ends without the task.
+TEST_F(SaveAfterRemoteDeletion, TaskSavedAfterItsDeletionWasPulledIsGoneEverywhere)
+{
+    // Skipped until the deletion wins on the saving device too. The save writes the row
+    // again (the task store's save inserts or replaces) and logs an update; the service
+    // refuses that update in "rejected" because the task is deleted, the app reads no
+    // rejections, and no later pull names the task, whose tombstone is older than the
+    // device's last pull: the saving device keeps the task for good.
+    GTEST_SKIP() << "a save after a pulled deletion keeps the task on that device alone";
+    // given a task both devices hold, open in an edit form on the first
+    auto first = linkedDevice();
+    auto second = linkedDevice();
+    first->get<business::TasksManager>().inboxTasks();
+    second->get<business::TasksManager>().inboxTasks();
+    first->settle();
+    const std::string id = *first->addTask("Buy milk")->id();
+    first->syncNow();
+    later();
+    second->syncNow();
+    ASSERT_EQ(second->taskRows(), Strings{id + " Buy milk"});
+    auto open = std::make_shared<model::Task>(*first->get<business::TasksManager>().heldTask(id));
+    open->setTitle(std::string("Buy oat milk"));
+    // and deleted on the second, which syncs, and the first syncs too
+    later();
+    second->deleteTask(second->get<business::TasksManager>().heldTask(id));
+    second->syncNow();
+    later();
+    first->syncNow();
+    ASSERT_EQ(first->count("task"), 0u);
+    // when the first saves the open copy and both sync twice around
+    later();
+    first->saveTask(open);
+    for (int round = 0; round < 2; ++round) {
+        later();
+        first->syncNow();
+        later();
+        second->syncNow();
+    }
+    // then
+    EXPECT_TRUE(service.isDeleted(account, "TASK", id));
+    EXPECT_EQ(first->taskRows(), Strings{});
+    EXPECT_EQ(second->taskRows(), Strings{});
+    EXPECT_EQ(first->count("sync_log"), 0u);
+}
+
+} // namespace
+} // namespace tivora::sync
