@@ -15,37 +15,20 @@
 #include <fmt/format.h>
 
 #include "ScratchFolder.h"
-#include "business/ContactsManager.h"
-#include "business/ContextsManager.h"
 #include "business/PreferencesManager.h"
-#include "business/ProjectsManager.h"
-#include "business/TagsManager.h"
-#include "business/TasksManager.h"
-#include "data/Contacts.h"
-#include "data/ContextDAO.h"
 #include "data/Preferences.h"
-#include "data/ProjectDAO.h"
-#include "data/RecurrenceDAO.h"
-#include "data/SQLService.h"
-#include "data/TagDAO.h"
-#include "data/TaskDAO.h"
-#include "data/TasksGateway.h"
-#include "data/UserDAO.h"
 #include "events/RegisteredUserEvent.h"
 #include "events/SyncingEvent.h"
 #include "model/constants/DatabaseSetup.h"
 #include "platform/loop/BlockingRunLoop.h"
-#include "platform/maps/InstanceRegistry.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "shell/Application.h"
 #include "support/LoopbackSyncService.h"
-#include "sync/DeviceWiring.h"
 #include "sync/ServiceMonitor.h"
 #include "sync/SyncManager.h"
-#include "sync/Syncing.h"
-#include "sync/SyncingEventMap.h"
 #include "sync/UserManager.h"
-#include "sync/UsersEventMap.h"
 
 namespace {
 
@@ -57,22 +40,22 @@ constexpr const char* password = "correct horse";
 // A key for this program only; the app's key is a build setting.
 constexpr const char* passwordKey = "2b7e151628aed2a6abf7158809cf4f3c";
 
-template <typename T> void provideStore(platform::maps::InstanceRegistry& registry)
+// The screens' sinks, which the benchmark does not look at.
+class QuietNotices final : public shell::Notices
 {
-    registry.provide<T>(
-        [](platform::maps::InstanceRegistry& r) { return std::make_shared<T>(r.get<data::SQLService>()); });
-}
-
-template <typename T>
-void provideManager(platform::maps::InstanceRegistry& registry, platform::events::EventDispatcher& app)
+public:
+    void show(const std::string&) override {}
+};
+class QuietCounters final : public shell::MenuCounters
 {
-    registry.provide<T>([&app](platform::maps::InstanceRegistry&) { return std::make_shared<T>(app); });
-}
+public:
+    void setMenuStats(const std::shared_ptr<ui::Section>&, const data::KeyedResult&) override {}
+};
 
-// One phone wired as the scenario tests wire theirs (its database file made from the
-// blueprint, its stores, managers and maps), with sync switched on and signed in to an
-// account of its own loopback service, after the first sync that follows. A setup that
-// fails leaves nothing to measure and stops the program.
+// One phone as the app starts it (its own storage folder, whose database file the
+// start-up makes from the blueprint, every store, manager and map), with sync switched
+// on and signed in to an account of its own loopback service, after the first sync
+// that follows. A setup that fails leaves nothing to measure and stops the program.
 class Phone
 {
     // First: the file outlives the database service that holds it open.
@@ -80,43 +63,22 @@ class Phone
     std::filesystem::path file_;
 
 public:
-    Phone() : file_(folder_.path() / "tivora.db")
+    Phone() : file_(folder_.path() / "storage" / model::DatabaseSetup::DB_NAME)
     {
         account = service.addAccount(email, password, "Ada");
+        std::filesystem::create_directories(file_.parent_path());
         if (platform::sql::writeDatabaseFromScript(file_, model::DatabaseSetup::blueprintSql()))
             std::abort();
-        registry.put(std::make_shared<data::SQLService>(loop, file_));
-        provideStore<sync::Syncing>(registry);
-        provideStore<data::TaskDAO>(registry);
-        provideStore<data::TasksGateway>(registry);
-        provideStore<data::ProjectDAO>(registry);
-        provideStore<data::ContextDAO>(registry);
-        provideStore<data::TagDAO>(registry);
-        provideStore<data::Contacts>(registry);
-        provideStore<data::RecurrenceDAO>(registry);
-        provideStore<data::UserDAO>(registry);
-        provideStore<data::Preferences>(registry);
-        provideManager<business::TasksManager>(registry, app);
-        provideManager<business::ProjectsManager>(registry, app);
-        provideManager<business::ContextsManager>(registry, app);
-        provideManager<business::TagsManager>(registry, app);
-        provideManager<business::ContactsManager>(registry, app);
-        provideManager<business::PreferencesManager>(registry, app);
-        registry.put(std::make_shared<sync::UserManager>(app, passwordKey));
-        auto made = std::make_shared<sync::SyncManager>(app, loop, sync::reachabilityMonitor(loop, service.pingHost()));
-        made->setPreferencesManager(registry.get<business::PreferencesManager>());
-        registry.put(std::move(made));
-
-        wiring_ = std::make_unique<sync::testing::DeviceWiring>(app, registry);
-        syncMap_ = std::make_unique<sync::SyncingEventMap>(app, registry, loop, service.baseAddress());
-        usersMap_ = std::make_unique<sync::UsersEventMap>(app, registry);
-        userChange_ = users().listen(sync::UserManager::USER_CHANGE, [this](platform::events::Event&) {
-            registry.get<business::PreferencesManager>().setUser(users().user());
-            registry.get<business::TasksManager>().setUser(users().user());
-            engine().setUser(users().user());
-        });
-        start();
-        registry.get<business::PreferencesManager>().setPreference(data::Preferences::SYNC_ENABLED, std::int64_t{1});
+        shell::ApplicationSettings settings;
+        settings.syncUrl = service.baseAddress();
+        settings.passwordKey = passwordKey;
+        settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
+        application_ = std::make_unique<shell::Application>(
+            runtime_, loop, std::move(settings), std::make_shared<QuietNotices>(), std::make_shared<QuietCounters>());
+        if (application_->start().error)
+            std::abort();
+        loop.runUntilIdle();
+        get<business::PreferencesManager>().setPreference(data::Preferences::SYNC_ENABLED, std::int64_t{1});
         loop.runUntilIdle();
         signIn();
         if (!engine().syncEnabled() || engine().syncedOn() == platform::date::fromMs(0))
@@ -125,23 +87,22 @@ public:
     ~Phone()
     {
         loop.runUntilIdle();
-        userChange_.reset();
-        usersMap_.reset();
-        syncMap_.reset();
-        wiring_.reset();
+        application_.reset();
+        loop.runUntilIdle();
     }
     Phone(const Phone&) = delete;
     Phone& operator=(const Phone&) = delete;
 
-    sync::SyncManager& engine() { return registry.get<sync::SyncManager>(); }
-    sync::UserManager& users() { return registry.get<sync::UserManager>(); }
+    template <typename T> T& get() { return application_->get<T>(); }
+    sync::SyncManager& engine() { return get<sync::SyncManager>(); }
+    sync::UserManager& users() { return get<sync::UserManager>(); }
     std::string userId() { return users().user()->id().value_or(""); }
 
     // The account screen's sync button, until the sync has ended.
     void syncNow()
     {
         events::SyncingEvent request(events::SyncingEvent::START_MANUAL);
-        app.dispatchEvent(request);
+        application_->dispatcher().dispatchEvent(request);
         loop.runUntilIdle();
     }
 
@@ -176,32 +137,21 @@ public:
     platform::loop::BlockingRunLoop loop;
     test::LoopbackSyncService service{test::LoopbackSyncService::Connections::Reused};
     std::string account;
-    platform::events::EventDispatcher app;
-    platform::maps::InstanceRegistry registry;
 
 private:
-    // The user and its preferences, as the start-up loads them.
-    void start()
-    {
-        registry.get<data::UserDAO>().getAll().addResponder([this](const data::Rows<model::User>& rows) {
-            users().setUsers(rows.value_or(data::RowList<model::User>{}));
-        });
-        loop.runUntilIdle();
-    }
     void signIn()
     {
         events::RegisteredUserEvent request(events::RegisteredUserEvent::SAVE);
         request.user = std::make_shared<model::User>(*users().user());
         request.user->setEmail(std::string(email));
         request.user->setPassword(std::string(password));
-        app.dispatchEvent(request);
+        application_->dispatcher().dispatchEvent(request);
         loop.runUntilIdle();
     }
 
-    std::unique_ptr<sync::testing::DeviceWiring> wiring_;
-    std::unique_ptr<sync::SyncingEventMap> syncMap_;
-    std::unique_ptr<sync::UsersEventMap> usersMap_;
-    platform::events::Subscription userChange_;
+    platform::runtime::Runtime runtime_{{folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home",
+                                         std::string("Linux"), std::string("6.1.0"), 160}};
+    std::unique_ptr<shell::Application> application_;
 };
 
 // 10,000 tasks of the phone's user, each with its creation waiting in the log, in
