@@ -299,8 +299,13 @@ void SyncServiceBackend::storeFull(Store& store, const EntitySchema& schema, con
     std::string key = record[schema.keyMember].get<std::string>();
     auto found = items.find(key);
     if (found != items.end()) {
-        // An account keeps what it has: its newer state and its deletions win.
-        if (space == Space::Account || found->second.deleted)
+        // An account keeps what it has: its newer state and its deletions win. A
+        // deletion met again is stamped anew, so the sender's next pull lists it.
+        if (found->second.deleted) {
+            found->second.changedOn = clock_;
+            return;
+        }
+        if (space == Space::Account)
             return;
         if (found->second.record == record || isOlder(record, found->second.record))
             return;
@@ -372,8 +377,10 @@ std::optional<Json> SyncServiceBackend::update(Store& store, const EntitySchema&
     auto found = items.find(id);
     if (found == items.end())
         return refused("ERROR_UNKNOWN_ITEM", "No such item.");
-    if (found->second.deleted)
+    if (found->second.deleted) {
+        found->second.changedOn = clock_;
         return refused("ERROR_ITEM_DELETED", "The item is deleted.");
+    }
     auto kind = schema.kindOf(field);
     if (!kind || field == schema.keyMember)
         return refused("ERROR_UNKNOWN_FIELD", "No such field.");

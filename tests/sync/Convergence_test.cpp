@@ -165,15 +165,10 @@ protected:
 
 // A task deleted on one device while another still has it open: the other device's
 // save of the open copy after its sync has removed the task. The deletion is kept by
-// the service, so every device ends without the task.
+// the service, which stamps it anew when the save arrives, so the saving device's next
+// pull removes the task again and every device ends without it.
 TEST_F(SaveAfterRemoteDeletion, TaskSavedAfterItsDeletionWasPulledIsGoneEverywhere)
 {
-    // Skipped until the deletion wins on the saving device too. The save writes the row
-    // again (the task store's save inserts or replaces) and logs an update; the service
-    // refuses that update in "rejected" because the task is deleted, the app reads no
-    // rejections, and no later pull names the task, whose tombstone is older than the
-    // device's last pull: the saving device keeps the task for good.
-    GTEST_SKIP() << "a save after a pulled deletion keeps the task on that device alone";
     // given a task both devices hold, open in an edit form on the first
     auto first = linkedDevice();
     auto second = linkedDevice();
