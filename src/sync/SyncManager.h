@@ -124,10 +124,10 @@ public:
     // Switches sharing on while anything is shared, off when nothing is.
     void resetSharing(const SharedTotals& totals);
     void resetSyncedOn();
-    // The local data is about to be merged into or replaced by another account's. An
-    // account sync still under way belongs to the old account: it stops at its next
-    // step without writing or deleting anything more, and the new account's first sync
-    // follows.
+    // The device is about to leave its account, or to merge its data into or replace
+    // it by another account's. An account sync still under way belongs to the old
+    // account: it stops at its next step without writing, deleting or reporting
+    // anything more, and the new account's first sync, if any, follows.
     void accountChanging();
 
     // Errors. A refused answer ("0") slides a message down the first time in a run and

@@ -381,8 +381,12 @@ void SyncingEventMap::accountLists()
             [this](const Fault& fault) { get<UserManager>().accountChangeFailed(fault); });
     });
 
-    on<RegisteredUserEvent>(RegisteredUserEvent::REMOVE,
-                            [this](RegisteredUserEvent&) { get<UserManager>().unlinkUser(); });
+    // A sync still under way belongs to the account being left: it stops quietly
+    // instead of going on without a password and reporting the refusal.
+    on<RegisteredUserEvent>(RegisteredUserEvent::REMOVE, [this](RegisteredUserEvent&) {
+        get<SyncManager>().accountChanging();
+        get<UserManager>().unlinkUser();
+    });
 }
 
 void SyncingEventMap::retrieveLog()

@@ -293,5 +293,33 @@ TEST_F(AccountScenario, StartingFreshDuringAPullTakesNothingOfTheOldAccount)
     EXPECT_TRUE(device->popups.empty());
 }
 
+// Unlinking while a pull is half way: the rest of the pull stops quietly instead of
+// going out without a password and showing a login error.
+TEST_F(AccountScenario, UnlinkDuringAPullStopsItQuietly)
+{
+    // given a linked device and 23 projects arriving in the account
+    auto device = linkedDevice();
+    for (int i = 0; i < 23; ++i)
+        service.putRecord(account, "PROJECT", json{{"id", "p" + std::to_string(i)}, {"name", "Garden"}});
+    service.advanceClock(std::chrono::minutes(1));
+    // when the user unlinks the device while the first fetch of the pull is out
+    bool unlinked = false;
+    auto unlinkOnFetch = device->app().listen(events::SyncingEvent::RETRIEVE_PROJECTS, [&](platform::events::Event&) {
+        if (std::exchange(unlinked, true))
+            return;
+        events::RegisteredUserEvent remove(events::RegisteredUserEvent::REMOVE);
+        remove.user = device->user();
+        device->app().dispatchEvent(remove);
+    });
+    device->syncNow();
+    ASSERT_TRUE(unlinked);
+    // then no error is shown or recorded, and nothing more is fetched
+    EXPECT_TRUE(device->popups.empty());
+    EXPECT_TRUE(device->activity.empty());
+    EXPECT_EQ(fetches(), (Strings{"PROJECT:10"}));
+    EXPECT_FALSE(device->user()->isRegistered());
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+}
+
 } // namespace
 } // namespace tivora::sync
