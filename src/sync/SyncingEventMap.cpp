@@ -111,6 +111,34 @@ AsyncToken<Items<T>> writeEach(platform::loop::RunLoop& loop, const Items<T>& re
     return done;
 }
 
+// The records a batched write answered as written, in order; `written` holds one
+// flag per record.
+template <typename T>
+AsyncToken<Items<T>> keepWritten(platform::loop::RunLoop& loop, const Items<T>& records,
+                                 AsyncToken<std::vector<bool>> written)
+{
+    AsyncToken<Items<T>> done(loop);
+    written.addResponder(
+        [done, records](const std::vector<bool>& flags) {
+            Items<T> kept;
+            for (std::size_t i = 0; i < records.size() && i < flags.size(); ++i)
+                if (flags[i])
+                    kept.push_back(records[i]);
+            done.resolve(std::move(kept));
+        },
+        [done](const Fault& fault) { done.fail(fault); });
+    return done;
+}
+
+// A fetch's or share pull's tasks, written in one transaction.
+AsyncToken<Items<model::Task>> writeTasks(platform::loop::RunLoop& loop, data::TaskDAO& store, Items<model::Task> tasks,
+                                          bool shared)
+{
+    std::erase(tasks, nullptr);
+    auto written = store.syncInsertAll(tasks, shared);
+    return keepWritten<model::Task>(loop, tasks, written);
+}
+
 } // namespace
 
 SyncingEventMap::SyncingEventMap(platform::events::EventDispatcher& dispatcher,
@@ -280,11 +308,8 @@ void SyncingEventMap::fetchTasks(SyncingEvent& event)
         if (!get<SyncManager>().fetchAnswered(answer))
             return;
         auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        auto write = [this](const std::shared_ptr<model::Task>& task) {
-            return get<data::TaskDAO>().singleSyncInsert(*task, false);
-        };
-        store(writeEach<model::Task>(loop_, recordsOf<model::Task>(answer, "records"), write), SyncChannel::Account,
-              [this, next, deleted](const Items<model::Task>& written) {
+        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "records"), false),
+              SyncChannel::Account, [this, next, deleted](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Account,
                         [this, next, deleted, written](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();
@@ -387,7 +412,7 @@ void SyncingEventMap::accountLists()
 
 void SyncingEventMap::retrieveLog()
 {
-    store(get<Syncing>().retrieveLog(), SyncChannel::Account,
+    store(get<Syncing>().retrieveLogChunk(SyncManager::CHUNK_SIZE), SyncChannel::Account,
           [this](const LogRecords& records) { get<SyncManager>().logRetrieved(records); });
 }
 
@@ -399,11 +424,8 @@ void SyncingEventMap::sharePull(const std::shared_ptr<model::User>& user, platfo
         if (!time)
             return;
         auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        auto write = [this](const std::shared_ptr<model::Task>& task) {
-            return get<data::TaskDAO>().singleSyncInsert(*task, true);
-        };
-        store(writeEach<model::Task>(loop_, recordsOf<model::Task>(answer, "tasks"), write), SyncChannel::Share,
-              [this, deleted, time = *time](const Items<model::Task>& written) {
+        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "tasks"), true),
+              SyncChannel::Share, [this, deleted, time = *time](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Share,
                         [this, deleted, written, time](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();
