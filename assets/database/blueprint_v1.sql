@@ -176,6 +176,10 @@ CREATE TABLE sync_log (
     PRIMARY KEY (entityType, entityId, field, action, userId) ON CONFLICT REPLACE
 );
 
+-- Each push reads only the oldest few rows of the account log; without this index it
+-- would sort the whole log to find them.
+CREATE INDEX sync_log_modifiedOn ON sync_log (modifiedOn);
+
 CREATE TABLE sync_log_share (
     id TEXT,
     entityType TEXT,

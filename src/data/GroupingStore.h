@@ -37,6 +37,27 @@ public:
                                               std::make_shared<GuardedWriteResultHandler<T>>(token));
         return token;
     }
+    // The writes of singleSyncInsert for a fetch's records, each guarded as there, in
+    // one transaction: answers, per record, whether it was written (false: held back).
+    // A failing write keeps none of them and faults the token. No record: an empty list.
+    platform::async::AsyncToken<std::vector<bool>> syncInsertAll(const std::vector<Record>& records)
+    {
+        platform::async::AsyncToken<std::vector<bool>> token(this->sqlService.runLoop());
+        std::vector<BatchItem> items;
+        for (const auto& record : records)
+            if (record)
+                items.push_back({syncInsertSql_, parametersOf(*record), ""});
+        this->sqlService.executeTransaction(std::move(items),
+                                            std::make_shared<BatchResponder>(
+                                                [token](const BatchOutcomeList& outcomes) {
+                                                    std::vector<bool> written;
+                                                    for (const auto& outcome : outcomes)
+                                                        written.push_back(outcome.result.rowsAffected > 0);
+                                                    token.resolve(std::move(written));
+                                                },
+                                                [token](const platform::async::Fault& fault) { token.fail(fault); }));
+        return token;
+    }
     // One pulled write per record, in list order. The answer comes when all have
     // answered: the first fault, else the last record's answer; with no record, absent
     // rows after everything queued before.

@@ -269,17 +269,45 @@ TaskDAO::Token TaskDAO::syncOverwrite(const std::vector<TaskPtr>& tasks, bool sh
     return eachItem<Task>(tasks, [this, shared](const TaskPtr& task) { return singleSyncInsert(*task, shared); });
 }
 
-TaskDAO::Token TaskDAO::singleSyncInsert(Task& task, bool shared)
+void TaskDAO::addSyncWrite(std::vector<BatchItem>& items, Task& task, bool shared)
 {
     if (task.assignedToId() && task.assignedToId()->empty())
         task.setAssignedToId(std::nullopt);
     raisePriorityAbove(task.priority());
 
     const int log = shared ? TaskSql::Share : TaskSql::Account;
-    std::vector<BatchItem> items{{sql().syncInsertTask[log], taskParameters(task), ""},
-                                 {sql().syncDeleteTagLinks[log], taskIdParameter(task), ""}};
+    items.push_back({sql().syncInsertTask[log], taskParameters(task), SYNC_WRITE});
+    items.push_back({sql().syncDeleteTagLinks[log], taskIdParameter(task), ""});
     for (const auto& tagId : tagIds(task))
         items.push_back({sql().syncInsertTagLink[log], {{"taskId", toValue(task.id())}, {"tagId", tagId}}, ""});
+}
+
+TaskDAO::WrittenToken TaskDAO::syncInsertAll(const std::vector<TaskPtr>& tasks, bool shared)
+{
+    WrittenToken token(sqlService.runLoop());
+    std::vector<BatchItem> items;
+    for (const auto& task : tasks)
+        if (task)
+            addSyncWrite(items, *task, shared);
+    // The task's own write is the first statement of its group; its guard decides
+    // whether the task was written.
+    auto answer = [token](const BatchOutcomeList& outcomes) {
+        std::vector<bool> written;
+        for (const auto& outcome : outcomes)
+            if (outcome.id == SYNC_WRITE)
+                written.push_back(outcome.result.rowsAffected > 0);
+        token.resolve(std::move(written));
+    };
+    sqlService.executeTransaction(
+        std::move(items),
+        std::make_shared<BatchResponder>(answer, [token](const platform::async::Fault& fault) { token.fail(fault); }));
+    return token;
+}
+
+TaskDAO::Token TaskDAO::singleSyncInsert(Task& task, bool shared)
+{
+    std::vector<BatchItem> items;
+    addSyncWrite(items, task, shared);
     Token token = newToken();
     sqlService.executeTransaction(std::move(items), std::make_shared<TaskEditResponder>(token));
     return token;

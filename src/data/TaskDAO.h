@@ -75,6 +75,13 @@ public:
     // first fault of any; absent rows for no task.
     Token syncOverwrite(const std::vector<TaskPtr>& tasks, bool shared = false);
     Token singleSyncInsert(model::Task& task, bool shared);
+    // Whether each pulled task was written, in order.
+    using WrittenToken = platform::async::AsyncToken<std::vector<bool>>;
+    // The writes of singleSyncInsert for every task, each guarded as there and with its
+    // tag links, all in one transaction: answers, per task, whether it was written
+    // (false: a change of it waiting in the log held it back). A failing statement rolls
+    // back every task's write and faults the token. No task: an empty list.
+    WrittenToken syncInsertAll(const std::vector<TaskPtr>& tasks, bool shared);
     // deleteById of each id; the answer as updateRows gives it.
     BatchToken syncDelete(const std::vector<std::string>& ids);
 
@@ -90,6 +97,11 @@ public:
     std::int32_t currentPriority() const { return *priority_; }
 
 private:
+    // Names the statement of a pulled task's own write in its batch.
+    static constexpr const char* SYNC_WRITE = "sync_write";
+
+    // Appends the guarded writes of one pulled task: the task, then its tag links.
+    void addSyncWrite(std::vector<BatchItem>& items, model::Task& task, bool shared);
     // Stamps the task as updateRow does and appends the statements that store it.
     static void appendUpdate(std::vector<BatchItem>& items, model::Task& task);
     BatchToken runBatch(std::vector<BatchItem> items);

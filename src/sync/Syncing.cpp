@@ -5,6 +5,7 @@
 #include "data/MultipleResultHandler.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/ids/Uuid.h"
+#include "sync/PushChunk.h"
 
 namespace tivora::sync {
 
@@ -27,6 +28,54 @@ std::string logQuery(const std::string& table)
 {
     return "SELECT id, entityType, entityId, field, value, modifiedOn, action, isBackup, userId, version FROM " +
            table + " ORDER BY modifiedOn, rowid";
+}
+
+// The first `:limit` rows of the log in the order a push takes them.
+std::string logPrefixQuery()
+{
+    return logQuery(Syncing::LOG) + " LIMIT :limit";
+}
+
+// The items of one table that a chunk names and that have a creation row of their
+// kind waiting in the log; `select` ends in the item table aliased `i` and `column`
+// names the item by its row of the log.
+struct ChunkItems
+{
+    const char* key;
+    const char* entityType;
+    std::string select;
+    const char* column;
+};
+
+std::vector<ChunkItems> chunkItemKinds()
+{
+    return {
+        {"tasks", "TASK", "SELECT * FROM task i", "id"},
+        {"projects", "PROJECT", "SELECT * FROM project i", "id"},
+        {"contexts", "CONTEXT", "SELECT * FROM context i", "id"},
+        {"tags", "TAG", "SELECT * FROM tag i", "id"},
+        {"contacts", "CONTACT", "SELECT * FROM contact i", "id"},
+        {"recurrence", "RECURRENCE",
+         "SELECT i.taskId, i.type, i.frequency, i.interval, i.startOn, i.endOn, i.endOnCount, i.startOnCompletion, "
+         "i.maxDateAdded, i.userId, i.daysOfWeek AS daysOfWeekString, i.daysOfMonth AS daysOfMonthString, "
+         "i.daysOfYear AS daysOfYearString, i.weeksOfYear AS weeksOfYearString, "
+         "i.monthsOfYear AS monthsOfYearString, i.positions AS positionsString, t.lastModifiedOn, t.version "
+         "FROM recurrence i JOIN task t ON t.id = i.taskId",
+         "taskId"},
+        {"recurrenceDates", "RECURRENCE_DATE", "SELECT * FROM recurrence_date i", "id"},
+    };
+}
+
+// `kind`'s items among `ids` (bound as :id0, :id1, ...), each only while its
+// creation row waits in the log, as the whole-log read picks them.
+std::string chunkItemsQuery(const ChunkItems& kind, std::size_t count)
+{
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += (i == 0 ? ":id" : ", :id") + std::to_string(i);
+    return kind.select + " WHERE i." + kind.column + " IN (" + list +
+           ") AND EXISTS (SELECT 1 FROM sync_log l WHERE l.entityType = '" + kind.entityType + "' AND l.entityId = i." +
+           kind.column + " AND l.action = 'CREATE')";
 }
 
 std::string pendingCreations(const char* entityType)
@@ -198,6 +247,74 @@ Syncing::Answer<LogRecords> Syncing::retrieveLog()
     return readLog(account_, accountSteps(), {});
 }
 
+Syncing::Answer<LogRecords> Syncing::retrieveLogChunk(std::size_t size)
+{
+    Answer<LogRecords> answer(sqlService.runLoop());
+    ++account_->reading;
+    readChunk(sqlService, account_, answer, size, size * 2);
+    return answer;
+}
+
+// Reads a prefix of the log; when the chunk may go on past it (a change whose rows
+// run to the prefix's end), reads again with twice the rows.
+void Syncing::readChunk(data::SQLService& service, const std::shared_ptr<PushState>& state, Answer<LogRecords> answer,
+                        std::size_t size, std::size_t limit)
+{
+    service.execute(
+        logPrefixQuery(), {{"limit", static_cast<std::int64_t>(limit)}},
+        [&service, state, answer, size, limit](const StatementResult& result) {
+            LogRecords prefix;
+            if (auto rows = data::fillRows<model::ChangeLog>(result.data))
+                prefix.log = std::move(*rows);
+            LogRecords chunk = pushChunk(prefix, size);
+            if (prefix.log.size() >= limit && chunk.log.size() == prefix.log.size()) {
+                readChunk(service, state, answer, size, limit * 2);
+                return;
+            }
+            readChunkItems(service, state, answer, std::move(chunk));
+        },
+        [state, answer](const Fault& fault) {
+            --state->reading;
+            answer.fail(fault);
+        });
+}
+
+void Syncing::readChunkItems(data::SQLService& service, const std::shared_ptr<PushState>& state,
+                             Answer<LogRecords> answer, LogRecords chunk)
+{
+    std::set<std::string> named;
+    for (const auto& record : chunk.log)
+        if (record && record->entityId)
+            named.insert(*record->entityId);
+    Parameters ids;
+    std::size_t i = 0;
+    for (const auto& id : named)
+        ids.emplace("id" + std::to_string(i++), id);
+
+    // One job on the connection: the items are read as of one moment.
+    std::vector<data::BatchItem> items;
+    if (!named.empty())
+        for (const auto& kind : chunkItemKinds())
+            items.push_back({chunkItemsQuery(kind, named.size()), ids, kind.key});
+    auto fail = [state, answer](const Fault& fault) {
+        --state->reading;
+        answer.fail(fault);
+    };
+    service.executeTransaction(std::move(items),
+                               std::make_shared<data::BatchResponder>(
+                                   [state, answer, log = std::move(chunk.log)](const data::BatchOutcomeList& outcomes) {
+                                       --state->reading;
+                                       data::KeyedResult keyed;
+                                       for (const auto& outcome : outcomes)
+                                           keyed.entries.emplace(outcome.id, outcome.result.data);
+                                       LogRecords records = toLogRecords(keyed);
+                                       records.log = log;
+                                       state->noteRead(records.log);
+                                       answer.resolve(std::move(records));
+                                   },
+                                   fail));
+}
+
 Syncing::Answer<LogRecords> Syncing::retrieveShareLog(platform::date::TimePoint since)
 {
     return readLog(share_, shareSteps(), {{"since", platform::date::toMs(since)}});
@@ -342,35 +459,33 @@ Syncing::Answer<data::KeyedResult> Syncing::deleteRows(const std::vector<std::sh
                                                        bool shared)
 {
     Answer<data::KeyedResult> answer(sqlService.runLoop());
-    data::MultipleResultHandler::Token keyed(sqlService.runLoop());
-    auto sequence = std::make_shared<data::MultipleResultHandler>(keyed, sqlService);
     const std::string table = logTable(shared);
-    bool any = false;
+    // One batch: two or more deletes run in one transaction, so a failure deletes
+    // none of the chunk's rows. Nothing to delete still answers, after everything
+    // queued before.
+    std::vector<data::BatchItem> items;
     for (const auto& record : records) {
         if (!record)
             continue;
-        any = true;
-        sequence->addStatement("result",
-                               "DELETE FROM " + table +
-                                   " WHERE id IS :id AND entityType IS :entityType AND entityId IS :entityId "
-                                   "AND field IS :field AND action IS :action",
-                               {{"id", text(record->id)},
-                                {"entityType", text(record->entityType)},
-                                {"entityId", text(record->entityId)},
-                                {"field", text(record->field)},
-                                {"action", text(record->action)}});
+        items.push_back({"DELETE FROM " + table +
+                             " WHERE id IS :id AND entityType IS :entityType AND entityId IS :entityId "
+                             "AND field IS :field AND action IS :action",
+                         {{"id", text(record->id)},
+                          {"entityType", text(record->entityType)},
+                          {"entityId", text(record->entityId)},
+                          {"field", text(record->field)},
+                          {"action", text(record->action)}},
+                         "result"});
     }
-    // Nothing to delete still answers, after everything queued before.
-    if (!any)
-        sequence->addStatement("result", "SELECT id FROM " + table + " WHERE 0 = 1");
     auto state = stateOf(shared);
-    keyed.addResponder(
-        [answer, state, records](const data::KeyedResult& result) {
-            state->noteDeleted(records);
-            answer.resolve(result);
-        },
-        [answer](const Fault& fault) { answer.fail(fault); });
-    sequence->start();
+    sqlService.executeTransaction(std::move(items), std::make_shared<data::BatchResponder>(
+                                                        [answer, state, records](const data::BatchOutcomeList&) {
+                                                            state->noteDeleted(records);
+                                                            data::KeyedResult done;
+                                                            done.entries.emplace("result", std::nullopt);
+                                                            answer.resolve(std::move(done));
+                                                        },
+                                                        [answer](const Fault& fault) { answer.fail(fault); }));
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -74,6 +75,9 @@ public:
 
     // The account log, oldest change first, with the items of its pending creations.
     Answer<LogRecords> retrieveLog();
+    // What the next push of `size` records takes of the account log, exactly as
+    // `pushChunk(retrieveLog(), size)` gives it, read without the rest of the log.
+    Answer<LogRecords> retrieveLogChunk(std::size_t size);
     // The share log, with every task it names and the projects and contacts of shared
     // tasks that changed at or after `since` or that the log names.
     Answer<LogRecords> retrieveShareLog(platform::date::TimePoint since);
@@ -107,6 +111,10 @@ private:
         void noteDeleted(const std::vector<std::shared_ptr<model::ChangeLog>>& records);
     };
 
+    static void readChunk(data::SQLService& service, const std::shared_ptr<PushState>& state, Answer<LogRecords> answer,
+                          std::size_t size, std::size_t limit);
+    static void readChunkItems(data::SQLService& service, const std::shared_ptr<PushState>& state,
+                               Answer<LogRecords> answer, LogRecords chunk);
     Answer<LogRecords> readLog(const std::shared_ptr<PushState>& state,
                                const std::vector<std::pair<std::string, std::string>>& steps,
                                platform::sql::Parameters params);

@@ -111,6 +111,43 @@ AsyncToken<Items<T>> writeEach(platform::loop::RunLoop& loop, const Items<T>& re
     return done;
 }
 
+// The records a batched write answered as written, in order; `written` holds one
+// flag per record.
+template <typename T>
+AsyncToken<Items<T>> keepWritten(platform::loop::RunLoop& loop, const Items<T>& records,
+                                 AsyncToken<std::vector<bool>> written)
+{
+    AsyncToken<Items<T>> done(loop);
+    written.addResponder(
+        [done, records](const std::vector<bool>& flags) {
+            Items<T> kept;
+            for (std::size_t i = 0; i < records.size() && i < flags.size(); ++i)
+                if (flags[i])
+                    kept.push_back(records[i]);
+            done.resolve(std::move(kept));
+        },
+        [done](const Fault& fault) { done.fail(fault); });
+    return done;
+}
+
+// A fetch's or share pull's tasks, written in one transaction.
+AsyncToken<Items<model::Task>> writeTasks(platform::loop::RunLoop& loop, data::TaskDAO& store, Items<model::Task> tasks,
+                                          bool shared)
+{
+    std::erase(tasks, nullptr);
+    auto written = store.syncInsertAll(tasks, shared);
+    return keepWritten<model::Task>(loop, tasks, written);
+}
+
+// A fetch's records of a grouping store, written in one transaction.
+template <typename Store, typename T>
+AsyncToken<Items<T>> writeAll(platform::loop::RunLoop& loop, Store& store, Items<T> records)
+{
+    std::erase(records, nullptr);
+    auto written = store.syncInsertAll(records);
+    return keepWritten<T>(loop, records, written);
+}
+
 } // namespace
 
 SyncingEventMap::SyncingEventMap(platform::events::EventDispatcher& dispatcher,
@@ -182,7 +219,7 @@ void SyncingEventMap::fetchLists()
 {
     fetchList<model::Project>(
         SyncingEvent::RETRIEVE_PROJECTS,
-        [this](const auto& item) { return get<data::ProjectDAO>().singleSyncInsert(*item); },
+        [this](const auto& records) { return writeAll(loop_, get<data::ProjectDAO>(), records); },
         [this](const Ids& ids) { return get<data::ProjectDAO>().syncDelete(ids); },
         [this](const Items<model::Project>& written, const Ids& deleted) {
             auto& manager = get<business::ProjectsManager>();
@@ -191,7 +228,7 @@ void SyncingEventMap::fetchLists()
         });
     fetchList<model::Context>(
         SyncingEvent::RETRIEVE_CONTEXTS,
-        [this](const auto& item) { return get<data::ContextDAO>().singleSyncInsert(*item); },
+        [this](const auto& records) { return writeAll(loop_, get<data::ContextDAO>(), records); },
         [this](const Ids& ids) { return get<data::ContextDAO>().syncDelete(ids); },
         [this](const Items<model::Context>& written, const Ids& deleted) {
             auto& manager = get<business::ContextsManager>();
@@ -199,14 +236,15 @@ void SyncingEventMap::fetchLists()
             manager.itemsDeletedRemotely(deleted);
         });
     fetchList<model::Tag>(
-        SyncingEvent::RETRIEVE_TAGS, [this](const auto& item) { return get<data::TagDAO>().singleSyncInsert(*item); },
+        SyncingEvent::RETRIEVE_TAGS,
+        [this](const auto& records) { return writeAll(loop_, get<data::TagDAO>(), records); },
         [this](const Ids& ids) { return get<data::TagDAO>().syncDelete(ids); },
         [this](const Items<model::Tag>&, const Ids& deleted) {
             get<business::TagsManager>().itemsDeletedRemotely(deleted);
         });
     fetchList<model::Contact>(
         SyncingEvent::RETRIEVE_CONTACTS,
-        [this](const auto& item) { return get<data::Contacts>().singleSyncInsert(*item); },
+        [this](const auto& records) { return writeAll(loop_, get<data::Contacts>(), records); },
         [this](const Ids& ids) { return get<data::Contacts>().syncDelete(ids); },
         [this](const Items<model::Contact>& written, const Ids& deleted) {
             auto& manager = get<business::ContactsManager>();
@@ -217,12 +255,20 @@ void SyncingEventMap::fetchLists()
     // Rules and occurrence dates have no manager: the tasks read again carry them.
     fetchList<model::Recurrence>(
         SyncingEvent::RETRIEVE_RECURRENCES,
-        [this](const auto& item) { return get<data::RecurrenceDAO>().singleSyncInsert(*item); },
+        [this](const Items<model::Recurrence>& records) {
+            return writeEach<model::Recurrence>(loop_, records, [this](const auto& item) {
+                return get<data::RecurrenceDAO>().singleSyncInsert(*item);
+            });
+        },
         [this](const Ids& ids) { return get<data::RecurrenceDAO>().syncDelete(ids); },
         [](const Items<model::Recurrence>&, const Ids&) {});
     fetchList<model::RecurrenceDate>(
         SyncingEvent::RETRIEVE_RECURRENCE_DATES,
-        [this](const auto& item) { return get<data::RecurrenceDAO>().singleSyncDateInsert(*item); },
+        [this](const Items<model::RecurrenceDate>& records) {
+            return writeEach<model::RecurrenceDate>(loop_, records, [this](const auto& item) {
+                return get<data::RecurrenceDAO>().singleSyncDateInsert(*item);
+            });
+        },
         [this](const Ids& ids) { return get<data::RecurrenceDAO>().syncDateDelete(ids); },
         [](const Items<model::RecurrenceDate>&, const Ids&) {});
 }
@@ -242,7 +288,7 @@ void SyncingEventMap::fetchList(const char* type, Write write, Delete remove, Ap
             if (!get<SyncManager>().fetchAnswered(answer))
                 return;
             auto deleted = identifiersOf(memberOf(answer, "deleted"));
-            store(writeEach<T>(loop_, recordsOf<T>(answer, "records"), write), SyncChannel::Account,
+            store(write(recordsOf<T>(answer, "records")), SyncChannel::Account,
                   [this, request, remove, apply, deleted](const Items<T>& written) {
                       store(remove(deleted), SyncChannel::Account,
                             [this, request, apply, deleted, written](const auto&) {
@@ -280,11 +326,8 @@ void SyncingEventMap::fetchTasks(SyncingEvent& event)
         if (!get<SyncManager>().fetchAnswered(answer))
             return;
         auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        auto write = [this](const std::shared_ptr<model::Task>& task) {
-            return get<data::TaskDAO>().singleSyncInsert(*task, false);
-        };
-        store(writeEach<model::Task>(loop_, recordsOf<model::Task>(answer, "records"), write), SyncChannel::Account,
-              [this, next, deleted](const Items<model::Task>& written) {
+        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "records"), false),
+              SyncChannel::Account, [this, next, deleted](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Account,
                         [this, next, deleted, written](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();
@@ -391,7 +434,7 @@ void SyncingEventMap::accountLists()
 
 void SyncingEventMap::retrieveLog()
 {
-    store(get<Syncing>().retrieveLog(), SyncChannel::Account,
+    store(get<Syncing>().retrieveLogChunk(SyncManager::CHUNK_SIZE), SyncChannel::Account,
           [this](const LogRecords& records) { get<SyncManager>().logRetrieved(records); });
 }
 
@@ -403,11 +446,8 @@ void SyncingEventMap::sharePull(const std::shared_ptr<model::User>& user, platfo
         if (!time)
             return;
         auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        auto write = [this](const std::shared_ptr<model::Task>& task) {
-            return get<data::TaskDAO>().singleSyncInsert(*task, true);
-        };
-        store(writeEach<model::Task>(loop_, recordsOf<model::Task>(answer, "tasks"), write), SyncChannel::Share,
-              [this, deleted, time = *time](const Items<model::Task>& written) {
+        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "tasks"), true),
+              SyncChannel::Share, [this, deleted, time = *time](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Share,
                         [this, deleted, written, time](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();

@@ -150,6 +150,30 @@ TYPED_TEST(GroupingStoreTest, OnlyALoggedChangeOfTheSameRecordHoldsItBack)
     EXPECT_EQ(this->nameOf("other"), "pulled");
 }
 
+// A fetch's records are written in one transaction that still tells, per record,
+// whether its guard held it back; a failing write leaves none of them written.
+TYPED_TEST(GroupingStoreTest, RecordsWrittenTogetherAnswerPerRecordAndFailAsOne)
+{
+    using Traits = typename TestFixture::Traits;
+    this->storeRow("held", "old");
+    this->logChange("sync_log", Traits::entityType, "held");
+
+    auto written = test::listen(this->store().syncInsertAll(
+        {this->pulled("a", "first"), this->pulled("held", "pulled"), this->pulled("b", "third")}));
+    this->settle();
+    ASSERT_TRUE(written->result);
+    EXPECT_EQ(*written->result, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(this->nameOf("held"), "old");
+    EXPECT_EQ(this->nameOf("b"), "third");
+
+    this->refuse("INSERT", "bad");
+    auto failing = test::listen(this->store().syncInsertAll({this->pulled("c", "fourth"), this->pulled("bad", "x")}));
+    this->settle();
+    EXPECT_EQ(failing->count, 1);
+    ASSERT_TRUE(failing->fault);
+    EXPECT_EQ(this->nameOf("c"), std::nullopt);
+}
+
 // The guard race: a pull is queued, then the user renames the record and the change is
 // logged. The pulled write runs in its turn, before the local update, which wins.
 TYPED_TEST(GroupingStoreTest, ALocalChangeQueuedAfterAPullSurvivesIt)

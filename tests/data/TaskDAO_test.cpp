@@ -614,6 +614,43 @@ TEST_F(TaskDAOTest, APulledTaskIsHeldBackByAChangeWaitingInItsChannelsLog)
     }
 }
 
+// A fetch's tasks are written in one transaction that still tells, per task, whether
+// its guard held it back; a failing write leaves none of them written.
+TEST_F(TaskDAOTest, PulledTasksWrittenTogetherAnswerPerTaskAndFailAsOne)
+{
+    exec("INSERT INTO sync_log (id, entityType, entityId, field, action) VALUES ('l', 'TASK', 'held', 'title', "
+         "'UPDATE');"
+         "INSERT INTO task (id, title) VALUES ('held', 'local edit');");
+    // given three pulled tasks, the middle one with a change waiting in the log
+    std::vector<TaskDAO::TaskPtr> pulled{pulledTask("a", "first"), pulledTask("held", "pulled"),
+                                         pulledTask("b", "third")};
+    // when they are written together
+    auto answer = await(dao().syncInsertAll(pulled, false));
+    // then each has its outcome, the held one keeps its local row, the others their links
+    ASSERT_TRUE(answer->result);
+    EXPECT_EQ(*answer->result, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(storedTask("held").at("title"), Value{"local edit"});
+    EXPECT_EQ(storedTask("a").at("title"), Value{"first"});
+    EXPECT_EQ(linksOf("b"), (Ids{"x", "y"}));
+    EXPECT_TRUE(linksOf("held").empty());
+
+    // given a store that refuses the last task's tag links
+    exec("DELETE FROM task; DELETE FROM task_tag; DELETE FROM sync_log;"
+         "CREATE TRIGGER refuse BEFORE INSERT ON task_tag WHEN NEW.taskId = 'b' BEGIN SELECT RAISE(ABORT, 'disk "
+         "full'); END;");
+    // when the same tasks are written together
+    auto failed = await(dao().syncInsertAll(pulled, false));
+    // then the answer is the fault and no task nor link was written
+    ASSERT_TRUE(failed->fault);
+    EXPECT_TRUE(query("SELECT * FROM task").empty());
+    EXPECT_TRUE(query("SELECT * FROM task_tag").empty());
+
+    // and no task at all answers an empty list
+    auto none = await(dao().syncInsertAll({}, false));
+    ASSERT_TRUE(none->result);
+    EXPECT_TRUE(none->result->empty());
+}
+
 // The guard race: a pulled write is queued, then a local save and its log row. The
 // check runs inside the pulled write, so the write lands first and the local value
 // survives it.

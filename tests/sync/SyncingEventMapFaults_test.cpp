@@ -137,5 +137,32 @@ TEST_F(SyncFaultScenario, StoreFaultInTheWalkEndsTheSyncUncompleted)
     EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
 }
 
+// A fetch's tasks are written as one: when the store refuses one of them, none of
+// the fetch is kept and the sync ends uncompleted; the next sync stores them all.
+TEST_F(SyncFaultScenario, StoreFaultInAFetchOfTasksKeepsNoneOfIt)
+{
+    // given a linked device that cannot store one task, and three tasks on the service
+    auto device = linkedDevice();
+    const std::string before = syncedOn(*device);
+    service.advanceClock(std::chrono::minutes(1));
+    for (const char* id : {"t1", "t2", "t3"})
+        service.putRecord(account, "TASK", json{{"id", id}, {"title", std::string("Task ") + id}});
+    device->query("CREATE TRIGGER full BEFORE INSERT ON task WHEN NEW.id = 't3' BEGIN SELECT RAISE(ABORT, 'disk "
+                  "full'); END");
+    // when the device syncs
+    device->syncNow();
+    // then nothing of the fetch was stored and the pull did not complete
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+    EXPECT_EQ(device->column("SELECT id AS v FROM task WHERE id IN ('t1', 't2', 't3')"), Strings{});
+    EXPECT_EQ(syncedOn(*device), before);
+    // when the store works again and the device syncs
+    device->query("DROP TRIGGER full");
+    device->syncNow();
+    // then every task is stored and the pull completes
+    EXPECT_EQ(device->column("SELECT id AS v FROM task WHERE id IN ('t1', 't2', 't3') ORDER BY id"),
+              (Strings{"t1", "t2", "t3"}));
+    EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+}
+
 } // namespace
 } // namespace tivora::sync

@@ -6,6 +6,7 @@
 
 #include "platform/date/LocalCalendar.h"
 #include "support/DatabaseFixture.h"
+#include "sync/PushChunk.h"
 #include "sync/Syncing.h"
 
 namespace tivora::sync {
@@ -333,6 +334,77 @@ TEST_F(SyncingTest, PushedRowsAreDeletedByTheirWholeIdentity)
     await(store.deleteRows({read.log[0]}));
     // then the rule's row waits for the next push
     EXPECT_EQ(rows(), (std::vector<std::string>{"RECURRENCE/t1/id/CREATE"}));
+}
+
+// A push reads only the chunk it sends, yet takes exactly what a chunk of the whole
+// log takes: a change whose rows run on past the first rows read stays whole, a run
+// of its version broken by another change does not join it, and an item travels
+// with any row of the chunk that names it while its creation row waits, wherever
+// that row lies.
+TEST_F(SyncingTest, ChunkReadTakesWhatAChunkOfTheWholeLogTakes)
+{
+    struct Case
+    {
+        const char* name;
+        int records;
+        int runFrom; // records runFrom..runTo share one version (0: none)
+        int runTo;
+        int breakAt; // this record of the run carries a version of its own (0: none)
+    };
+    const Case cases[] = {
+        {"25 changes of their own", 25, 0, 0, 0},
+        {"a change running past twice the chunk", 50, 8, 45, 0},
+        {"a change ending at the chunk's edge", 25, 5, 10, 0},
+        {"a change broken by another", 30, 9, 30, 12},
+        {"fewer records than a chunk", 4, 0, 0, 0},
+        {"an empty log", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM sync_log; DELETE FROM task;");
+        // given tasks created in order, and an update of the last task early in the log
+        // while its creation comes last
+        for (int i = 1; i <= c.records; ++i) {
+            const std::string id = "t" + std::to_string(i);
+            exec("INSERT INTO task (id, title) VALUES ('" + id + "', 'task " + id + "')");
+            auto change = record("CREATE", "TASK", id.c_str(), 1000 + i);
+            if (i >= c.runFrom && i <= c.runTo && i != c.breakAt)
+                change.version = "shared-version";
+            log(change);
+        }
+        if (c.records > 10)
+            log(record("UPDATE", "TASK", ("t" + std::to_string(c.records)).c_str(), 1005, "title"));
+        // when the push reads its chunk
+        LogRecords whole = pushChunk(await(store.retrieveLog()), 10);
+        LogRecords chunk = await(store.retrieveLogChunk(10));
+        // then it is what a chunk of the whole log is
+        EXPECT_EQ(entityIds(chunk.log), entityIds(whole.log));
+        std::vector<std::string> wholeTasks, chunkTasks;
+        for (const auto& task : whole.tasks)
+            wholeTasks.push_back(task->id().value_or(""));
+        for (const auto& task : chunk.tasks)
+            chunkTasks.push_back(task->id().value_or(""));
+        EXPECT_EQ(chunkTasks, wholeTasks);
+    }
+}
+
+// A chunk's rows are deleted together: when one cannot be, none is, and the answer
+// is the fault.
+TEST_F(SyncingTest, FailedDeleteOfAChunkKeepsAllItsRows)
+{
+    for (const char* id : {"t1", "t2", "t3"})
+        log(record("CREATE", "TASK", id));
+    LogRecords read = await(store.retrieveLogChunk(10));
+    ASSERT_EQ(read.log.size(), 3u);
+    exec("CREATE TRIGGER refuse BEFORE DELETE ON sync_log WHEN OLD.entityId = 't3' BEGIN SELECT RAISE(ABORT, "
+         "'disk full'); END;");
+    auto deleted = test::listen(store.deleteRows(read.log));
+    settle();
+    EXPECT_EQ(deleted->count, 1);
+    ASSERT_TRUE(deleted->fault);
+    EXPECT_EQ(rows().size(), 3u);
+    // the rows still count as on their way, so a deletion of one is stored
+    EXPECT_TRUE(log(record("DELETE", "TASK", "t1", 2000)).stored);
 }
 
 TEST_F(SyncingTest, DeletingNoRowsStillAnswersOnce)
