@@ -23,6 +23,7 @@
 #include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
+#include "support/TaskTitles.h"
 #include "sync/SyncManager.h"
 
 namespace tivora::business::testing {
@@ -93,30 +94,7 @@ protected:
         settle();
     }
 
-    // Reads a list property, lets its load answer, and reads it again.
-    template <typename Read> auto loaded(Read read)
-    {
-        read();
-        settle();
-        return read();
-    }
-
-    Ids column(const std::string& sql, const platform::sql::Parameters& params = {})
-    {
-        Ids out;
-        for (const auto& row : query(sql, params))
-            out.push_back(platform::fields::toText(row.begin()->second));
-        return out;
-    }
-
-    static Ids titles(const std::shared_ptr<model::TaskList>& list)
-    {
-        Ids out;
-        if (list)
-            for (const auto& task : *list)
-                out.push_back(task->title().value_or(""));
-        return out;
-    }
+    static Ids titles(const std::shared_ptr<model::TaskList>& list) { return test::titles(list); }
 
     // "CREATE TASK t1", "DELETE RECURRENCE_DATE d1": each result's kind, the class of its
     // item and the item's id.

@@ -45,6 +45,7 @@
 #include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
+#include "support/TaskTitles.h"
 #include "sync/ServiceMonitor.h"
 #include "sync/SyncManager.h"
 #include "sync/Syncing.h"
@@ -102,13 +103,6 @@ protected:
         app.dispatchEvent(event);
         settle();
     }
-    // Reads a list property, lets its load answer, and reads it again.
-    template <typename Read> auto loaded(Read read)
-    {
-        read();
-        settle();
-        return read();
-    }
     void goTo(const std::string& id, std::any item = {})
     {
         state().sectionChanged(std::make_shared<ui::Section>(id, std::move(item)));
@@ -117,21 +111,7 @@ protected:
 
     // Rows written straight into the file; dates may be written relative to now.
     void write(std::string_view script) { exec(test::RelativeDateScript::fill(script)); }
-    Ids column(const std::string& sql, const platform::sql::Parameters& params = {})
-    {
-        Ids out;
-        for (const auto& row : query(sql, params))
-            out.push_back(platform::fields::toText(row.begin()->second));
-        return out;
-    }
-    static Ids titles(const std::shared_ptr<model::TaskList>& list)
-    {
-        Ids out;
-        if (list)
-            for (const auto& task : *list)
-                out.push_back(task->title().value_or(""));
-        return out;
-    }
+    static Ids titles(const std::shared_ptr<model::TaskList>& list) { return test::titles(list); }
     void forget()
     {
         records.clear();

@@ -26,6 +26,14 @@ std::vector<platform::sql::Row> DatabaseFixture::query(std::string_view sql,
     return queryFile(file, sql, parameters);
 }
 
+std::vector<std::string> DatabaseFixture::column(const std::string& sql, const platform::sql::Parameters& parameters)
+{
+    std::vector<std::string> out;
+    for (const auto& row : query(sql, parameters))
+        out.push_back(platform::fields::toText(row.begin()->second));
+    return out;
+}
+
 void DatabaseFixture::exec(std::string_view script)
 {
     execFile(file, script);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,15 @@ protected:
     // Reads or changes the file directly, on a connection of its own.
     std::vector<platform::sql::Row> query(std::string_view sql, const platform::sql::Parameters& parameters = {});
     void exec(std::string_view script);
+    // The first column of every row of `sql`, as text.
+    std::vector<std::string> column(const std::string& sql, const platform::sql::Parameters& parameters = {});
+    // Reads a list property, lets its load answer, and reads it again.
+    template <typename Read> auto loaded(Read read)
+    {
+        read();
+        settle();
+        return read();
+    }
 
     platform::loop::ManualRunLoop loop;
     TemporaryFolder folder;
