@@ -21,7 +21,6 @@
 #include <sqlite3.h>
 
 #include "bench/LargeDatabase.h"
-#include "bench/ScratchFolder.h"
 #include "data/SQLService.h"
 #include "data/Stats.h"
 #include "data/StatsSql.h"
@@ -32,6 +31,7 @@
 #include "model/vos/Task.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
+#include "support/TemporaryFolder.h"
 #include "ui/model/FutureDate.h"
 #include "ui/model/Section.h"
 
@@ -57,7 +57,7 @@ bool withIndexes = true;
 // Built once, removed when the program ends.
 const LargeDatabase::Contents& database()
 {
-    static tivora::bench::ScratchFolder folder;
+    static tivora::test::TemporaryFolder folder;
     static const LargeDatabase::Contents contents = [] {
         LargeDatabase::Options options;
         options.indexes = withIndexes;

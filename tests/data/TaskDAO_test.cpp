@@ -87,16 +87,6 @@ protected:
         return answer;
     }
 
-    // The first column of every row of `sql`, as text (NULL as "NULL").
-    Ids column(const std::string& sql, const platform::sql::Parameters& params = {})
-    {
-        Ids values;
-        for (const auto& row : query(sql, params))
-            values.push_back(
-                platform::fields::isNull(row.begin()->second) ? "NULL" : platform::fields::toText(row.begin()->second));
-        return values;
-    }
-
     Ids linksOf(const std::string& taskId)
     {
         return column("SELECT tagId FROM task_tag WHERE taskId = :id ORDER BY rowid", {{"id", taskId}});

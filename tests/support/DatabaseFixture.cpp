@@ -28,10 +28,7 @@ std::vector<platform::sql::Row> DatabaseFixture::query(std::string_view sql,
 
 std::vector<std::string> DatabaseFixture::column(const std::string& sql, const platform::sql::Parameters& parameters)
 {
-    std::vector<std::string> out;
-    for (const auto& row : query(sql, parameters))
-        out.push_back(platform::fields::toText(row.begin()->second));
-    return out;
+    return queryColumn(file, sql, parameters);
 }
 
 void DatabaseFixture::exec(std::string_view script)

@@ -31,7 +31,7 @@ protected:
     // Reads or changes the file directly, on a connection of its own.
     std::vector<platform::sql::Row> query(std::string_view sql, const platform::sql::Parameters& parameters = {});
     void exec(std::string_view script);
-    // The first column of every row of `sql`, as text.
+    // The first column of every row of `sql`, as text (NULL as "NULL").
     std::vector<std::string> column(const std::string& sql, const platform::sql::Parameters& parameters = {});
     // Reads a list property, lets its load answer, and reads it again.
     template <typename Read> auto loaded(Read read)

@@ -29,4 +29,15 @@ void execFile(const std::filesystem::path& file, std::string_view script)
         ADD_FAILURE() << fault->message << " in " << script;
 }
 
+std::vector<std::string> queryColumn(const std::filesystem::path& file, std::string_view sql,
+                                     const platform::sql::Parameters& parameters)
+{
+    std::vector<std::string> values;
+    for (const auto& row : queryFile(file, sql, parameters)) {
+        const auto& value = row.begin()->second;
+        values.push_back(platform::fields::isNull(value) ? "NULL" : platform::fields::toText(value));
+    }
+    return values;
+}
+
 } // namespace tivora::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,9 @@ namespace tivora::test {
 std::vector<platform::sql::Row> queryFile(const std::filesystem::path& file, std::string_view sql,
                                           const platform::sql::Parameters& parameters = {});
 void execFile(const std::filesystem::path& file, std::string_view script);
+// The first column of every row of `sql`, as text; a NULL reads "NULL", so it differs
+// from an empty text.
+std::vector<std::string> queryColumn(const std::filesystem::path& file, std::string_view sql,
+                                     const platform::sql::Parameters& parameters = {});
 
 } // namespace tivora::test

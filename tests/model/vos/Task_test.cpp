@@ -11,6 +11,8 @@
 #include "model/vos/Task.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "support/PinnedMoments.h"
+#include "support/PrintedName.h"
 
 namespace tivora::model {
 namespace {
@@ -76,18 +78,6 @@ public:
     ~ScopedShortDateFormatter() { Task::setShortDateFormatter(nullptr); }
 };
 
-// A moment at which the clock is pinned, as a local time of the zone under test.
-struct Moment
-{
-    const char* name;
-    CalendarFields local;
-};
-
-void PrintTo(const Moment& moment, std::ostream* out)
-{
-    *out << moment.name;
-}
-
 // The day values around the pinned moment's local day.
 struct Days
 {
@@ -97,7 +87,7 @@ struct Days
     TimePoint nextWeek;
 };
 
-class TaskOnADay : public ::testing::TestWithParam<Moment>
+class TaskOnADay : public ::testing::TestWithParam<test::PinnedMoment>
 {
 protected:
     platform::loop::ManualRunLoop loop{platform::date::fromLocalFields(GetParam().local)};
@@ -113,21 +103,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(PinnedClock, TaskOnADay,
-                         ::testing::Values(Moment{"midday", {2025, 3, 14, 12, 0, 0, 0}},
-                                           Moment{"just after midnight", {2025, 3, 14, 0, 0, 0, 1}},
-                                           Moment{"just before midnight", {2025, 3, 14, 23, 59, 59, 999}},
-                                           Moment{"spring change in Europe", {2025, 3, 30, 23, 59, 59, 999}},
-                                           Moment{"spring change in America", {2025, 3, 9, 0, 0, 0, 1}},
-                                           Moment{"autumn change in America", {2025, 11, 2, 23, 59, 59, 999}},
-                                           Moment{"new year's eve", {2025, 12, 31, 23, 59, 59, 999}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(PinnedClock, TaskOnADay, ::testing::ValuesIn(test::pinnedMoments()), test::PrintedName());
 
 struct LabelCase
 {

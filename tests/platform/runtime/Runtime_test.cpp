@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Runtime.h"
+#include "support/TemporaryFolder.h"
 
 namespace tivora::platform::runtime {
 namespace {
@@ -41,26 +42,6 @@ private:
 
     std::string name_;
     std::optional<std::string> previous_;
-};
-
-// A fresh folder, removed with everything in it at the end.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tivora-runtime-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 struct StorageCase
@@ -195,7 +176,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    TemporaryFolder folder;
+    test::TemporaryFolder folder;
     ScopedEnvironment path{"PATH", folder.path().string()};
 };
 

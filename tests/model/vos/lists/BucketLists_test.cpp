@@ -22,6 +22,8 @@
 #include "model/vos/lists/TrashList.h"
 #include "model/vos/lists/WaitingList.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "support/PinnedMoments.h"
+#include "support/PrintedName.h"
 
 namespace tivora::model {
 namespace {
@@ -92,18 +94,7 @@ struct Buckets
     TaskList search{{}, "search", "u1"};
 };
 
-struct Moment
-{
-    const char* name;
-    CalendarFields local;
-};
-
-void PrintTo(const Moment& moment, std::ostream* out)
-{
-    *out << moment.name;
-}
-
-class BucketsOnADay : public ::testing::TestWithParam<Moment>
+class BucketsOnADay : public ::testing::TestWithParam<test::PinnedMoment>
 {
 protected:
     platform::loop::ManualRunLoop loop{platform::date::fromLocalFields(GetParam().local)};
@@ -111,21 +102,7 @@ protected:
     Buckets buckets{loop.now()};
 };
 
-INSTANTIATE_TEST_SUITE_P(PinnedClock, BucketsOnADay,
-                         ::testing::Values(Moment{"midday", {2025, 3, 14, 12, 0, 0, 0}},
-                                           Moment{"just after midnight", {2025, 3, 14, 0, 0, 0, 1}},
-                                           Moment{"just before midnight", {2025, 3, 14, 23, 59, 59, 999}},
-                                           Moment{"spring change in Europe", {2025, 3, 30, 23, 59, 59, 999}},
-                                           Moment{"spring change in America", {2025, 3, 9, 0, 0, 0, 1}},
-                                           Moment{"autumn change in America", {2025, 11, 2, 23, 59, 59, 999}},
-                                           Moment{"new year's eve", {2025, 12, 31, 23, 59, 59, 999}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(PinnedClock, BucketsOnADay, ::testing::ValuesIn(test::pinnedMoments()), test::PrintedName());
 
 struct MembershipCase
 {

@@ -7,6 +7,8 @@
 #include "model/vos/lists/DueDateLimits.h"
 #include "model/vos/lists/ListTesting.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "support/PinnedMoments.h"
+#include "support/PrintedName.h"
 #include "support/TimeZone.h"
 
 namespace tivora::model {
@@ -16,13 +18,7 @@ using namespace testing;
 using platform::date::CalendarFields;
 using platform::date::fromLocalFields;
 
-struct Moment
-{
-    const char* name;
-    CalendarFields local;
-};
-
-class DueDateLimitsOnADay : public ::testing::TestWithParam<Moment>
+class DueDateLimitsOnADay : public ::testing::TestWithParam<test::PinnedMoment>
 {
 protected:
     platform::loop::ManualRunLoop loop{fromLocalFields(GetParam().local)};
@@ -31,12 +27,8 @@ protected:
     platform::date::TimePoint monthEnd = platform::date::dayValue(platform::date::addMonths(loop.now(), 1));
 };
 
-INSTANTIATE_TEST_SUITE_P(PinnedClock, DueDateLimitsOnADay,
-                         ::testing::Values(Moment{"just_after_midnight", {2025, 1, 31, 0, 0, 0, 1}},
-                                           Moment{"just_before_midnight", {2025, 3, 14, 23, 59, 59, 999}},
-                                           Moment{"before_the_European_spring_change", {2025, 3, 29, 23, 59, 59, 999}},
-                                           Moment{"on_the_American_autumn_change", {2025, 11, 2, 0, 30, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PinnedClock, DueDateLimitsOnADay, ::testing::ValuesIn(test::pinnedMoments()),
+                         test::PrintedName());
 
 // A due day falls under the first range that holds it; the filter ranges 2 to 4 take in
 // the shorter ones. The limits are whole local days, whatever the time of day.

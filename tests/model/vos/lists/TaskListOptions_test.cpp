@@ -8,6 +8,8 @@
 #include "model/vos/lists/ListTesting.h"
 #include "model/vos/lists/TaskList.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "support/PinnedMoments.h"
+#include "support/PrintedName.h"
 
 namespace tivora::model {
 namespace {
@@ -114,24 +116,15 @@ TEST(TaskListOptions, DistinctValuesInOrderOfFirstAppearance)
     EXPECT_EQ(list.people().items(), (std::vector<NamedOption>{NamedOption("p1", "Ann")}));
 }
 
-struct Moment
-{
-    const char* name;
-    CalendarFields local;
-};
-
-class TaskListDateOptions : public ::testing::TestWithParam<Moment>
+class TaskListDateOptions : public ::testing::TestWithParam<test::PinnedMoment>
 {
 protected:
     platform::loop::ManualRunLoop loop{platform::date::fromLocalFields(GetParam().local)};
     Days days{loop.now()};
 };
 
-INSTANTIATE_TEST_SUITE_P(PinnedClock, TaskListDateOptions,
-                         ::testing::Values(Moment{"just_after_midnight", {2025, 3, 14, 0, 0, 0, 1}},
-                                           Moment{"just_before_midnight", {2025, 3, 14, 23, 59, 59, 999}},
-                                           Moment{"before_the_European_spring_change", {2025, 3, 29, 23, 59, 59, 999}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PinnedClock, TaskListDateOptions, ::testing::ValuesIn(test::pinnedMoments()),
+                         test::PrintedName());
 
 // Each due date is offered under the first range that holds it, and each range once.
 TEST_P(TaskListDateOptions, DueDatesOfferTheirFirstRange)
