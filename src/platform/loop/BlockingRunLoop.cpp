@@ -12,6 +12,8 @@ std::int64_t steadyMs()
 }
 } // namespace
 
+BlockingRunLoop::BlockingRunLoop() : timers_(steadyMs) {}
+
 void BlockingRunLoop::post(Task task)
 {
     {
@@ -24,10 +26,7 @@ void BlockingRunLoop::post(Task task)
 TimerId BlockingRunLoop::startTimer(std::int64_t delayMs, Task task)
 {
     std::lock_guard lock(mutex_);
-    TimerId id = nextTimer_++;
-    TimerKey key{steadyMs() + std::max<std::int64_t>(delayMs, 0), id};
-    timers_.emplace(key, std::move(task));
-    timerKeys_.emplace(id, key);
+    TimerId id = timers_.start(delayMs, std::move(task));
     changed_.notify_all();
     return id;
 }
@@ -35,11 +34,7 @@ TimerId BlockingRunLoop::startTimer(std::int64_t delayMs, Task task)
 void BlockingRunLoop::cancelTimer(TimerId id)
 {
     std::lock_guard lock(mutex_);
-    auto found = timerKeys_.find(id);
-    if (found == timerKeys_.end())
-        return;
-    timers_.erase(found->second);
-    timerKeys_.erase(found);
+    timers_.cancel(id);
 }
 
 std::int64_t BlockingRunLoop::monotonicMs() const
@@ -80,17 +75,14 @@ bool BlockingRunLoop::serveOne(bool returnWhenIdle)
                 queue_.pop_front();
                 break;
             }
-            auto first = timers_.begin();
-            if (first != timers_.end() && first->first.dueMs <= steadyMs()) {
-                task = std::move(first->second);
-                timerKeys_.erase(first->first.id);
-                timers_.erase(first);
+            if (auto due = timers_.takeDue(steadyMs())) {
+                task = std::move(due->task);
                 break;
             }
             if (returnWhenIdle && outstanding_ == 0)
                 return false;
-            if (first != timers_.end())
-                changed_.wait_for(lock, std::chrono::milliseconds(first->first.dueMs - steadyMs()));
+            if (auto next = timers_.nextDue())
+                changed_.wait_for(lock, std::chrono::milliseconds(*next - steadyMs()));
             else
                 changed_.wait(lock);
         }

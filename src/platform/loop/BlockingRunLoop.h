@@ -2,10 +2,10 @@
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 
 #include "platform/loop/RunLoop.h"
+#include "platform/loop/TimerQueue.h"
 
 namespace tivora::platform::loop {
 
@@ -14,6 +14,8 @@ namespace tivora::platform::loop {
 class BlockingRunLoop final : public RunLoop
 {
 public:
+    BlockingRunLoop();
+
     void post(Task task) override;
     TimerId startTimer(std::int64_t delayMs, Task task) override;
     void cancelTimer(TimerId id) override;
@@ -29,13 +31,6 @@ public:
     void runUntilIdle();
 
 private:
-    struct TimerKey
-    {
-        std::int64_t dueMs;
-        TimerId id;
-        auto operator<=>(const TimerKey&) const = default;
-    };
-
     // Runs one posted task or due timer, waiting for one; false once quit, or, when
     // `returnWhenIdle`, once nothing is queued or outstanding.
     bool serveOne(bool returnWhenIdle);
@@ -43,9 +38,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Task> queue_;
-    std::map<TimerKey, Task> timers_;
-    std::map<TimerId, TimerKey> timerKeys_;
-    TimerId nextTimer_ = 1;
+    TimerQueue timers_;
     std::size_t outstanding_ = 0;
     bool quit_ = false;
 };

@@ -30,21 +30,13 @@ void ManualRunLoop::post(Task task)
 TimerId ManualRunLoop::startTimer(std::int64_t delayMs, Task task)
 {
     std::lock_guard lock(mutex_);
-    TimerId id = nextTimer_++;
-    TimerKey key{monotonicMs_ + std::max<std::int64_t>(delayMs, 0), id};
-    timers_.emplace(key, std::move(task));
-    timerKeys_.emplace(id, key);
-    return id;
+    return timers_.start(delayMs, std::move(task));
 }
 
 void ManualRunLoop::cancelTimer(TimerId id)
 {
     std::lock_guard lock(mutex_);
-    auto found = timerKeys_.find(id);
-    if (found == timerKeys_.end())
-        return;
-    timers_.erase(found->second);
-    timerKeys_.erase(found);
+    timers_.cancel(id);
 }
 
 std::int64_t ManualRunLoop::monotonicMs() const
@@ -107,13 +99,11 @@ void ManualRunLoop::advance(std::int64_t ms)
         Task task;
         {
             std::lock_guard lock(mutex_);
-            auto first = timers_.begin();
-            if (first == timers_.end() || first->first.dueMs > target)
+            auto due = timers_.takeDue(target);
+            if (!due)
                 break;
-            monotonicMs_ = first->first.dueMs;
-            task = std::move(first->second);
-            timerKeys_.erase(first->first.id);
-            timers_.erase(first);
+            monotonicMs_ = due->dueMs;
+            task = std::move(due->task);
         }
         task();
         runPending();

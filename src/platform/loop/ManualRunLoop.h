@@ -2,11 +2,11 @@
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <utility>
 
 #include "platform/loop/RunLoop.h"
+#include "platform/loop/TimerQueue.h"
 
 namespace tivora::platform::loop {
 
@@ -45,23 +45,15 @@ public:
     static date::TimePoint defaultStart();
 
 private:
-    struct TimerKey
-    {
-        std::int64_t dueMs;
-        TimerId id;
-        auto operator<=>(const TimerKey&) const = default;
-    };
-
     bool takeTask(Task& task);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Task> queue_;
     std::size_t outstanding_ = 0;
-    std::map<TimerKey, Task> timers_;
-    std::map<TimerId, TimerKey> timerKeys_;
-    TimerId nextTimer_ = 1;
     std::int64_t monotonicMs_ = 0;
+    // Read under mutex_, as everything it holds.
+    TimerQueue timers_{[this] { return monotonicMs_; }};
     std::int64_t wallOffsetMs_;
     const date::Clock* previousClock_;
 };
