@@ -14,6 +14,7 @@
 #include "model/vos/Message.h"
 #include "model/vos/Notification.h"
 #include "platform/date/DateText.h"
+#include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
 #include "sync/ChangeCapture.h"
 #include "sync/PushChunk.h"
@@ -28,26 +29,11 @@ using model::Synchronization;
 using nlohmann::json;
 namespace date = platform::date;
 
-// The envelope's status of a service answer; "" when it has none.
-std::string statusOf(const json& answer)
-{
-    if (!answer.is_object())
-        return {};
-    auto status = answer.find("status");
-    return status != answer.end() && status->is_string() ? status->get<std::string>() : std::string();
-}
-
-std::string textMember(const json& answer, const char* name)
-{
-    if (!answer.is_object())
-        return {};
-    auto member = answer.find(name);
-    return member != answer.end() && member->is_string() ? member->get<std::string>() : std::string();
-}
+using platform::remote::Envelope;
 
 date::OptionalDate serverTimeOf(const json& answer)
 {
-    return date::parseIsoUtc(textMember(answer, "serverTime"));
+    return date::parseIsoUtc(platform::remote::textOf(answer, "serverTime"));
 }
 
 std::vector<std::string> firstOf(const std::vector<std::string>& ids, std::size_t count)
@@ -160,7 +146,7 @@ bool SyncManager::pushFinished(const json& answer, SyncChannel channel)
 {
     if (channel == SyncChannel::Account && abandonedAccountChain())
         return false;
-    if (statusOf(answer) == "1")
+    if (Envelope::of(answer).succeeded())
         return true;
     // An answer that is neither taken nor refused still ends the sync, or the channel
     // would never start another.
@@ -173,7 +159,7 @@ void SyncManager::pullAnswered(const json& answer)
     if (abandonedAccountChain())
         return;
     auto time = serverTimeOf(answer);
-    if (statusOf(answer) != "1" || !time) {
+    if (!Envelope::of(answer).succeeded() || !time) {
         failChain(answer, SyncChannel::Account);
         return;
     }
@@ -184,7 +170,7 @@ bool SyncManager::fetchAnswered(const json& answer)
 {
     if (abandonedAccountChain())
         return false;
-    if (statusOf(answer) == "1")
+    if (Envelope::of(answer).succeeded())
         return true;
     failChain(answer, SyncChannel::Account);
     return false;
@@ -237,7 +223,7 @@ void SyncManager::pullFinished(date::TimePoint date)
 date::OptionalDate SyncManager::sharePullAnswered(const json& answer)
 {
     auto time = serverTimeOf(answer);
-    if (statusOf(answer) != "1" || !time) {
+    if (!Envelope::of(answer).succeeded() || !time) {
         failChain(answer, SyncChannel::Share);
         return std::nullopt;
     }
@@ -291,10 +277,11 @@ bool SyncManager::restartAfterAccountChange()
 
 void SyncManager::checkSyncResult(const json& answer)
 {
-    if (statusOf(answer) != "0")
+    const Envelope envelope = Envelope::of(answer);
+    if (!envelope.refused())
         return;
-    const std::string code = textMember(answer, "code");
-    const std::string text = textMember(answer, "text");
+    const std::string& code = envelope.code;
+    const std::string& text = envelope.text;
     if (!errorShown_) {
         errorShown_ = true;
         events::SlidePopupEvent popup(events::SlidePopupEvent::OPEN);

@@ -18,6 +18,7 @@
 #include "events/ChangeLogEvent.h"
 #include "events/RegisteredUserEvent.h"
 #include "platform/date/DateText.h"
+#include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
 #include "sync/PullLists.h"
 #include "sync/RecordMapping.h"
@@ -34,20 +35,11 @@ using events::SyncingEvent;
 using nlohmann::json;
 using platform::async::AsyncToken;
 using platform::async::Fault;
+using platform::remote::memberOf;
 using Ids = std::vector<std::string>;
 template <typename T> using Items = std::vector<std::shared_ptr<T>>;
 
 const char* const invalidRequest = "Client.Error.InvalidRequest";
-
-// A member of an answer, null when it is missing.
-const json& memberOf(const json& answer, const char* name)
-{
-    static const json none;
-    if (!answer.is_object())
-        return none;
-    auto found = answer.find(name);
-    return found == answer.end() ? none : *found;
-}
 
 // The records of a fetch or share pull answer that pass the checks; a missing list is
 // an empty one. Those that fail are left out.

@@ -5,6 +5,7 @@
 #include "events/UserEvent.h"
 #include "platform/crypto/Cipher.h"
 #include "platform/crypto/RandomId.h"
+#include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
 
 namespace tivora::sync {
@@ -13,14 +14,6 @@ namespace {
 
 using Json = nlohmann::json;
 using platform::async::Fault;
-
-std::string textMember(const Json& object, const char* name)
-{
-    if (!object.is_object())
-        return {};
-    auto found = object.find(name);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 bool hasPassword(const model::User& user)
 {
@@ -46,21 +39,17 @@ std::optional<std::string> accountIdOf(const Json& user)
 // The sign-in answer as this manager reads it.
 struct UserManager::SignIn
 {
-    std::string status;
-    std::string code;
-    std::string text;
+    platform::remote::Envelope envelope;
     std::optional<std::string> accountId;
     std::optional<std::string> accountName;
 
     static SignIn read(const Json& answer)
     {
-        SignIn out{textMember(answer, "status"), textMember(answer, "code"), textMember(answer, "text"), {}, {}};
-        if (answer.is_object() && answer.contains("user")) {
-            const Json& user = answer.at("user");
-            out.accountId = accountIdOf(user);
-            if (user.is_object() && user.contains("name") && user.at("name").is_string())
-                out.accountName = user.at("name").get<std::string>();
-        }
+        SignIn out{platform::remote::Envelope::of(answer), {}, {}};
+        const Json& user = platform::remote::memberOf(answer, "user");
+        out.accountId = accountIdOf(user);
+        if (platform::remote::memberOf(user, "name").is_string())
+            out.accountName = user.at("name").get<std::string>();
         return out;
     }
 };
@@ -155,8 +144,8 @@ void UserManager::saveAndMergeFinished(const std::shared_ptr<model::User>& user)
 void UserManager::signedIn(const SignIn& answer, const std::string& email, const std::string& password, bool asked,
                            bool merge)
 {
-    if (answer.status != "1") {
-        refused(answer.code, answer.text);
+    if (!answer.envelope.succeeded()) {
+        refused(answer.envelope.code, answer.envelope.text);
         return;
     }
     // A success that names no account would link the device to nothing.

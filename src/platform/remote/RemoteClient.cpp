@@ -4,6 +4,7 @@
 #include <cctype>
 #include <variant>
 
+#include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
 
 namespace tivora::platform::remote {
@@ -30,16 +31,6 @@ bool isSessionId(std::string_view id)
     });
 }
 
-std::string envelopeText(const Json& answer, const char* member)
-{
-    if (answer.is_object()) {
-        auto found = answer.find(member);
-        if (found != answer.end() && found->is_string())
-            return found->get<std::string>();
-    }
-    return {};
-}
-
 async::Fault fault(std::string code, std::string message, std::string_view operation)
 {
     return async::Fault{std::move(code), std::move(message), "operation " + std::string(operation)};
@@ -62,19 +53,18 @@ Outcome interpret(const HttpResponse& response, std::string_view operation)
 
     Json answer = Json::parse(response.body, nullptr, false);
     if (response.status < 200 || response.status > 299) {
-        std::string code = envelopeText(answer, "code");
-        if (code.empty())
-            code = response.status == 409 ? faultCodes::duplicateSession : faultCodes::serverProcessing;
-        std::string text = envelopeText(answer, "text");
-        if (text.empty())
-            text = "The sync service answered with HTTP status " + std::to_string(response.status);
-        return fault(std::move(code), std::move(text), operation);
+        Envelope envelope = Envelope::of(answer);
+        if (envelope.code.empty())
+            envelope.code = response.status == 409 ? faultCodes::duplicateSession : faultCodes::serverProcessing;
+        if (envelope.text.empty())
+            envelope.text = "The sync service answered with HTTP status " + std::to_string(response.status);
+        return fault(std::move(envelope.code), std::move(envelope.text), operation);
     }
     if (!answer.is_object()) {
         return fault(faultCodes::invalidAnswer, "The sync service's answer is not a JSON object", operation);
     }
-    auto status = answer.find("status");
-    if (status == answer.end() || !status->is_string() || (*status != "1" && *status != "0")) {
+    const Envelope envelope = Envelope::of(answer);
+    if (!envelope.succeeded() && !envelope.refused()) {
         return fault(faultCodes::invalidAnswer, "The sync service's answer has no valid status", operation);
     }
     return answer;
