@@ -18,11 +18,6 @@ public:
 
     // getAll: every column of every contact, by name (letter case ignored).
     Token getById(const std::optional<std::string>& id);
-
-    // Stamps the caller's contact (id, version, times, dirty), then inserts it.
-    Token insertRow(model::Contact& item);
-    // Stamps the caller's contact (version, modified, dirty), then writes name and e-mail.
-    Token updateRow(model::Contact& item);
 };
 
 } // namespace tivora::data

@@ -15,20 +15,11 @@ constexpr const char* GET_ALL =
     "ON totals.contextId = context.id ORDER BY context.name";
 constexpr const char* GET_BY_ID = "SELECT * FROM context WHERE id = :id";
 
-constexpr const char* INSERT = "INSERT INTO context (id, name, lastModifiedOn, version, userId, createdOn) "
-                               "VALUES (:id, :name, :lastModifiedOn, :version, :userId, :createdOn)";
-constexpr const char* UPDATE =
-    "UPDATE context SET name = :name, lastModifiedOn = :lastModifiedOn, version = :version WHERE id = :id";
-constexpr const char* DELETE_BY_ID = "DELETE FROM context WHERE id = :id";
-// The key replaces a stored row of the same id.
-constexpr const char* SYNC_INSERT = "INSERT INTO context (id, name, lastModifiedOn, version, userId, createdOn) "
-                                    "SELECT :id, :name, :lastModifiedOn, :version, :userId, :createdOn "
-                                    "WHERE NOT EXISTS (SELECT 1 FROM sync_log WHERE entityId = :id "
-                                    "AND entityType = 'CONTEXT')";
-
 } // namespace
 
-ContextDAO::ContextDAO(SQLService& service) : GroupingStore(service, DELETE_BY_ID, SYNC_INSERT) {}
+ContextDAO::ContextDAO(SQLService& service)
+    : GroupingStore(service, {.table = "context", .leftToTheTable = {"isDirty"}})
+{}
 
 ContextDAO::Token ContextDAO::getAll()
 {
@@ -38,18 +29,6 @@ ContextDAO::Token ContextDAO::getAll()
 ContextDAO::Token ContextDAO::getById(const std::optional<std::string>& id)
 {
     return run(GET_BY_ID, {{"id", platform::fields::toValue(id)}});
-}
-
-ContextDAO::Token ContextDAO::insertRow(model::Context& item)
-{
-    stampInsert(item);
-    return run(INSERT, parametersOf(item));
-}
-
-ContextDAO::Token ContextDAO::updateRow(model::Context& item)
-{
-    stampUpdate(item);
-    return run(UPDATE, parametersOf(item));
 }
 
 } // namespace tivora::data

@@ -20,11 +20,6 @@ public:
     Token getAll() override;
     // Every column of the context, without totals.
     Token getById(const std::optional<std::string>& id);
-
-    // Stamps the caller's context (id, version, times, dirty), then inserts it.
-    Token insertRow(model::Context& item);
-    // Stamps the caller's context (version, modified, dirty), then writes its name.
-    Token updateRow(model::Context& item);
 };
 
 } // namespace tivora::data

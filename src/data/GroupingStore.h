@@ -5,25 +5,42 @@
 #include <vector>
 
 #include "data/DataAccessObject.h"
+#include "data/GroupingTable.h"
 #include "data/GuardedWriteResultHandler.h"
+#include "data/SqlText.h"
 #include "platform/date/LocalCalendar.h"
 
 namespace tivora::data {
 
 // What the stores of projects, contexts, tags and contacts share: single-row writes,
-// deletions by id, and the writes of pulled records. The statement texts are each
-// store's own and fixed.
+// deletions by id, and the writes of pulled records. Their statements are made once,
+// from the record's stored fields and the store's GroupingTable; the reads are each
+// store's own. Every text is fixed.
 template <typename T> class GroupingStore : public DataAccessObject<T>
 {
 public:
     using Token = typename DataAccessObject<T>::Token;
     using Record = std::shared_ptr<T>;
 
+    // Stamps the caller's item (id, version, times, dirty), then inserts it.
+    Token insertRow(T& item)
+    {
+        this->stampInsert(item);
+        return insertStamped(item);
+    }
+    // Stamps the caller's item (version, modified, dirty), then writes it over the row
+    // with its id; the row keeps its id, owner and creation time.
+    Token updateRow(T& item)
+    {
+        this->stampUpdate(item);
+        return updateStamped(item);
+    }
+
     // Deletes the row with the item's id; an item without one deletes nothing.
     Token deleteRow(const T& item) { return deleteById(item.id()); }
     virtual Token deleteById(const std::optional<std::string>& id)
     {
-        return run(deleteByIdSql_, {{"id", platform::fields::toValue(id)}});
+        return run(sql_.deleteById, {{"id", platform::fields::toValue(id)}});
     }
 
     // A pulled record, stored as received unless the change log holds a row for it. The
@@ -33,7 +50,7 @@ public:
     Token singleSyncInsert(const T& record)
     {
         Token token = this->newToken();
-        this->sqlService.executeWithResponder(syncInsertSql_, parametersOf(record),
+        this->sqlService.executeWithResponder(sql_.syncInsert, parametersOf(record),
                                               std::make_shared<GuardedWriteResultHandler<T>>(token));
         return token;
     }
@@ -46,7 +63,7 @@ public:
         std::vector<BatchItem> items;
         for (const auto& record : records)
             if (record)
-                items.push_back({syncInsertSql_, parametersOf(*record), ""});
+                items.push_back({sql_.syncInsert, parametersOf(*record), ""});
         this->sqlService.executeTransaction(std::move(items),
                                             std::make_shared<BatchResponder>(
                                                 [token](const BatchOutcomeList& outcomes) {
@@ -78,12 +95,17 @@ public:
     }
 
 protected:
-    GroupingStore(SQLService& service, const char* deleteByIdSql, const char* syncInsertSql)
-        : DataAccessObject<T>(service), deleteByIdSql_(deleteByIdSql), syncInsertSql_(syncInsertSql)
+    GroupingStore(SQLService& service, const GroupingTable& table)
+        : DataAccessObject<T>(service), sql_(table, sqlText::columnsOf(T::storedFields()), T::ENTITY_TYPE)
     {}
 
+    const GroupingSql& sql() const { return sql_; }
+    // The writes of insertRow and updateRow once the item is stamped.
+    Token insertStamped(T& item) { return run(sql_.insert, parametersOf(item)); }
+    Token updateStamped(T& item) { return run(sql_.update, parametersOf(item)); }
+
     // One statement answered with its rows as `T` (absent for a write).
-    Token run(const char* sql, platform::sql::Parameters params)
+    Token run(const std::string& sql, platform::sql::Parameters params)
     {
         Token token = this->newToken();
         this->sqlService.executeWithResponder(sql, std::move(params), std::make_shared<AsyncResultHandler<T>>(token));
@@ -97,8 +119,7 @@ protected:
     }
 
 private:
-    const char* deleteByIdSql_;
-    const char* syncInsertSql_;
+    GroupingSql sql_;
 };
 
 } // namespace tivora::data

@@ -20,48 +20,25 @@ const std::string GET_ACTIVE = std::string(SELECT_WITH_TOTALS) +
                                " WHERE EXISTS (SELECT 1 FROM task WHERE task.projectId = project.id "
                                "AND task.isDeleted = 0 AND task.isArchived = 0) ORDER BY project.name";
 
-constexpr const char* INSERT = "INSERT INTO project (id, name, isDirty, lastModifiedOn, version, userId, createdOn) "
-                               "VALUES (:id, :name, :isDirty, :lastModifiedOn, :version, :userId, :createdOn)";
-constexpr const char* UPDATE = "UPDATE project SET name = :name, isDirty = :isDirty, lastModifiedOn = :lastModifiedOn, "
-                               "version = :version WHERE id = :id";
-constexpr const char* DELETE_BY_ID = "DELETE FROM project WHERE id = :id";
-// The key replaces a stored row of the same id.
-constexpr const char* SYNC_INSERT =
-    "INSERT INTO project (id, name, isDirty, lastModifiedOn, version, userId, createdOn) "
-    "SELECT :id, :name, :isDirty, :lastModifiedOn, :version, :userId, :createdOn "
-    "WHERE NOT EXISTS (SELECT 1 FROM sync_log WHERE entityId = :id AND entityType = 'PROJECT')";
-
 } // namespace
 
-ProjectDAO::ProjectDAO(SQLService& service) : GroupingStore(service, DELETE_BY_ID, SYNC_INSERT) {}
+ProjectDAO::ProjectDAO(SQLService& service) : GroupingStore(service, {.table = "project"}) {}
 
 ProjectDAO::Token ProjectDAO::getAll()
 {
-    return run(GET_ALL.c_str(), todayParameters());
+    return run(GET_ALL, todayParameters());
 }
 
 ProjectDAO::Token ProjectDAO::getById(const std::optional<std::string>& id)
 {
     auto params = todayParameters();
     params.insert_or_assign("id", platform::fields::toValue(id));
-    return run(GET_BY_ID.c_str(), std::move(params));
+    return run(GET_BY_ID, std::move(params));
 }
 
 ProjectDAO::Token ProjectDAO::getActiveProjects()
 {
-    return run(GET_ACTIVE.c_str(), todayParameters());
-}
-
-ProjectDAO::Token ProjectDAO::insertRow(model::Project& item)
-{
-    stampInsert(item);
-    return run(INSERT, parametersOf(item));
-}
-
-ProjectDAO::Token ProjectDAO::updateRow(model::Project& item)
-{
-    stampUpdate(item);
-    return run(UPDATE, parametersOf(item));
+    return run(GET_ACTIVE, todayParameters());
 }
 
 } // namespace tivora::data

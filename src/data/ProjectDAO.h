@@ -20,11 +20,6 @@ public:
     Token getById(const std::optional<std::string>& id);
     // The projects that at least one task neither trashed nor archived refers to.
     Token getActiveProjects();
-
-    // Stamps the caller's project (id, version, times, dirty), then inserts it.
-    Token insertRow(model::Project& item);
-    // Stamps the caller's project (version, modified, dirty), then writes its name.
-    Token updateRow(model::Project& item);
 };
 
 } // namespace tivora::data

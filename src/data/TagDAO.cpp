@@ -20,23 +20,11 @@ constexpr const char* GET_BY_ID = "SELECT * FROM tag WHERE id = :id";
 constexpr const char* GET_TASK_COUNT = "SELECT count(*) AS total FROM task_tag WHERE tagId = :id";
 constexpr const char* GET_TAGS_TO_DELETE = "SELECT * FROM tag WHERE taskCount = 0 AND lastUsed < :oldArchives";
 
-constexpr const char* INSERT =
-    "INSERT INTO tag (id, name, taskCount, isDirty, lastUsed, lastModifiedOn, version, userId, createdOn) "
-    "VALUES (:id, :name, :taskCount, :isDirty, :lastUsed, :lastModifiedOn, :version, :userId, :createdOn)";
-constexpr const char* UPDATE = "UPDATE tag SET name = :name, taskCount = :taskCount, isDirty = :isDirty, "
-                               "lastUsed = :lastUsed, lastModifiedOn = :lastModifiedOn, version = :version "
-                               "WHERE id = :id";
-constexpr const char* DELETE_BY_ID = "DELETE FROM tag WHERE id = :id";
 constexpr const char* DELETE_LINKS = "DELETE FROM task_tag WHERE tagId = :id";
-// The key replaces a stored row of the same id.
-constexpr const char* SYNC_INSERT =
-    "INSERT INTO tag (id, name, taskCount, isDirty, lastUsed, lastModifiedOn, version, userId, createdOn) "
-    "SELECT :id, :name, :taskCount, :isDirty, :lastUsed, :lastModifiedOn, :version, :userId, :createdOn "
-    "WHERE NOT EXISTS (SELECT 1 FROM sync_log WHERE entityId = :id AND entityType = 'TAG')";
 
 } // namespace
 
-TagDAO::TagDAO(SQLService& service) : GroupingStore(service, DELETE_BY_ID, SYNC_INSERT) {}
+TagDAO::TagDAO(SQLService& service) : GroupingStore(service, {.table = "tag"}) {}
 
 TagDAO::Token TagDAO::getAll()
 {
@@ -66,7 +54,7 @@ TagDAO::Token TagDAO::insertRow(model::Tag& item)
 {
     stampInsert(item);
     item.setLastUsed(item.lastModifiedOn());
-    return run(INSERT, parametersOf(item));
+    return insertStamped(item);
 }
 
 TagDAO::Token TagDAO::updateRow(model::Tag& item, const Records& countRows)
@@ -79,7 +67,7 @@ TagDAO::Token TagDAO::updateRow(model::Tag& item, const Records& countRows)
             count = platform::fields::toInteger(total->second);
     }
     item.setTaskCount(static_cast<std::int32_t>(count));
-    return run(UPDATE, parametersOf(item));
+    return updateStamped(item);
 }
 
 TagDAO::Token TagDAO::deleteById(const std::optional<std::string>& id)
@@ -87,7 +75,7 @@ TagDAO::Token TagDAO::deleteById(const std::optional<std::string>& id)
     Token token = newToken();
     auto idValue = platform::fields::toValue(id);
     sqlService.executeTransaction(
-        {BatchItem{DELETE_BY_ID, {{"id", idValue}}, ""}, BatchItem{DELETE_LINKS, {{"id", idValue}}, ""}},
+        {BatchItem{sql().deleteById, {{"id", idValue}}, ""}, BatchItem{DELETE_LINKS, {{"id", idValue}}, ""}},
         std::make_shared<BatchResponder>([token](const BatchOutcomeList&) { token.resolve(std::nullopt); },
                                          [token](const platform::async::Fault& error) { token.fail(error); }));
     return token;

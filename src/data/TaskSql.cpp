@@ -3,46 +3,32 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SqlText.h"
+#include "model/vos/Recurrence.h"
 #include "model/vos/Task.h"
 
 namespace tivora::data {
 
 namespace {
+using sqlText::columnsOf;
+using sqlText::insertInto;
+using sqlText::joined;
+
 // The task columns in the store's order, taken from the record's stored fields so a
 // column is named in one place; `withMaster` = false leaves out isRecurringMaster.
 std::vector<std::string> taskColumns(bool withMaster)
 {
-    std::vector<std::string> names;
-    for (const auto& field : model::Task::storedFields().fields())
-        if (withMaster || field.name != "isRecurringMaster")
-            names.push_back(field.name);
+    auto names = columnsOf(model::Task::storedFields());
+    if (!withMaster)
+        std::erase(names, "isRecurringMaster");
     return names;
-}
-
-std::string joined(const std::vector<std::string>& names, std::string_view prefix)
-{
-    std::string out;
-    for (const auto& name : names) {
-        if (!out.empty())
-            out += ", ";
-        out += prefix;
-        out += name;
-    }
-    return out;
-}
-
-std::string insertInto(std::string_view verb, std::string_view table, const std::vector<std::string>& columns)
-{
-    return std::string(verb) + " INTO " + std::string(table) + " (" + joined(columns, "") + ") VALUES (" +
-           joined(columns, ":") + ")";
 }
 
 const char* const logTables[] = {"sync_log", "sync_log_share"};
 
 std::string noWaitingChange(int log, std::string_view idParameter)
 {
-    return "NOT EXISTS (SELECT 1 FROM " + std::string(logTables[log]) +
-           " WHERE entityId = :" + std::string(idParameter) + " AND entityType = 'TASK')";
+    return sqlText::noWaitingChange(logTables[log], "TASK", idParameter);
 }
 
 // The master's own dates and its instances, by master and user.
@@ -76,28 +62,7 @@ TaskSql build()
     const auto all = taskColumns(true);
     sql.insertTask = insertInto("INSERT", "task", taskColumns(false));
     sql.replaceTask = insertInto("INSERT OR REPLACE", "task", all);
-    sql.replaceRule = insertInto("INSERT OR REPLACE", "recurrence",
-                                 {"taskId",
-                                  "type",
-                                  "frequency",
-                                  "interval",
-                                  "startOn",
-                                  "endOn",
-                                  "endOnCount",
-                                  "startOnCompletion",
-                                  "daysOfWeek",
-                                  "daysOfMonth",
-                                  "daysOfYear",
-                                  "weeksOfYear",
-                                  "monthsOfYear",
-                                  "positions",
-                                  "nextSchedule",
-                                  "maxDateAdded",
-                                  "lastOccurrenceAdded",
-                                  "currentCount",
-                                  "lastModifiedOn",
-                                  "version",
-                                  "userId"});
+    sql.replaceRule = insertInto("INSERT OR REPLACE", "recurrence", columnsOf(model::Recurrence::storedFields()));
     sql.deleteMaterialisedDate = "DELETE FROM recurrence_date WHERE id = :id AND userId = :userId";
     sql.deleteTagLinks = "DELETE FROM task_tag WHERE taskId = :taskId";
     sql.insertTagLink = "INSERT INTO task_tag (taskId, tagId) VALUES (:taskId, :tagId)";
@@ -133,7 +98,7 @@ TaskSql build()
     sql.deleteTrash = "DELETE FROM task WHERE isDeleted = 1";
 
     for (int log : {TaskSql::Account, TaskSql::Share}) {
-        sql.syncInsertTask[log] = "INSERT INTO task (" + joined(all, "") + ") SELECT " + joined(all, ":") + " WHERE " +
+        sql.syncInsertTask[log] = "INSERT INTO task (" + joined(all) + ") SELECT " + joined(all, ":") + " WHERE " +
                                   noWaitingChange(log, "id");
         sql.syncDeleteTagLinks[log] =
             "DELETE FROM task_tag WHERE taskId = :taskId AND " + noWaitingChange(log, "taskId");

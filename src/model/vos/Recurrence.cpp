@@ -167,6 +167,19 @@ const platform::fields::FieldTable<Recurrence>& Recurrence::fields()
     return table;
 }
 
+const platform::fields::FieldTable<Recurrence>& Recurrence::storedFields()
+{
+    // Every field but the text forms the rule queries select the lists under.
+    static const platform::fields::FieldTable<Recurrence> table = [] {
+        std::vector<platform::fields::Field<Recurrence>> columns;
+        for (const auto& field : fields().fields())
+            if (!field.name.ends_with("String"))
+                columns.push_back(field);
+        return platform::fields::FieldTable<Recurrence>(std::move(columns));
+    }();
+    return table;
+}
+
 bool Recurrence::isTransient(std::string_view name)
 {
     static constexpr std::string_view transient[] = {"daysOfMonth",  "daysOfWeek",  "daysOfYear",

@@ -29,6 +29,8 @@ public:
     // comma-separated text forms (the columns of `recurrence`), followed by the names
     // the rule queries select the lists under (daysOfWeekString ... positionsString).
     static const platform::fields::FieldTable<Recurrence>& fields();
+    // The columns of `recurrence`: what the task store writes of a rule.
+    static const platform::fields::FieldTable<Recurrence>& storedFields();
     // Fields of the table that stay out of the record sent to the sync service: the six
     // lists, which travel as their text forms (daysOfWeekString and the others) instead,
     // so the other side repeats the rule exactly.

@@ -21,6 +21,7 @@ public:
 
     // The columns of `recurrence_date`: id, taskId, occurrenceDate, userId.
     static const platform::fields::FieldTable<RecurrenceDate>& fields();
+    static const platform::fields::FieldTable<RecurrenceDate>& storedFields() { return fields(); }
 
     // ISyncable
     std::string entityType() const override { return "RECURRENCE_DATE"; }

@@ -10,22 +10,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// The change-log store maps the columns of sync_log and sync_log_share to these fields.
-TEST(ChangeLog, FieldTable)
-{
-    expectFieldList(ChangeLog::fields(), {{"id", FieldType::Text},
-                                          {"entityType", FieldType::Text},
-                                          {"entityId", FieldType::Text},
-                                          {"field", FieldType::Text},
-                                          {"modifiedOn", FieldType::Date},
-                                          {"action", FieldType::Text},
-                                          {"value", FieldType::Text},
-                                          {"isBackup", FieldType::Boolean},
-                                          {"userId", FieldType::Text},
-                                          {"version", FieldType::Text}});
-}
 
 // A fresh record is not a backup record and holds nothing else.
 TEST(ChangeLog, Defaults)

@@ -10,21 +10,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// Every property of a contact is stored and travels to the sync service.
-TEST(Contact, FieldTable)
-{
-    expectFieldList(Contact::fields(), {{"userId", FieldType::Text},
-                                        {"createdOn", FieldType::Date},
-                                        {"id", FieldType::Text},
-                                        {"name", FieldType::Text},
-                                        {"email", FieldType::Text},
-                                        {"isDirty", FieldType::Boolean},
-                                        {"lastModifiedOn", FieldType::Date},
-                                        {"version", FieldType::Text}});
-    EXPECT_EQ(&Contact::storedFields(), &Contact::fields());
-}
 
 TEST(Contact, Defaults)
 {

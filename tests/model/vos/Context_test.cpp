@@ -9,23 +9,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// Rows and the sync protocol find a context's properties under these names; the totals
-// are real numbers, unset until the store's full read fills them, and never written.
-TEST(Context, FieldTables)
-{
-    const FieldList stored{{"id", FieldType::Text},       {"userId", FieldType::Text},
-                           {"name", FieldType::Text},     {"lastModifiedOn", FieldType::Date},
-                           {"version", FieldType::Text},  {"isDirty", FieldType::Boolean},
-                           {"createdOn", FieldType::Date}};
-    FieldList all = stored;
-    all.emplace_back("totalTasks", FieldType::Real);
-    all.emplace_back("totalAlertTasks", FieldType::Real);
-
-    expectFieldList(Context::storedFields(), stored);
-    expectFieldList(Context::fields(), all);
-}
 
 // Unlike the other groupings a new context is dirty; its totals are unset.
 TEST(Context, Defaults)

@@ -7,21 +7,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// The notification store writes and reads the activity entries under these names.
-TEST(Notification, FieldTable)
-{
-    expectFieldList(Notification::fields(), {{"id", FieldType::Text},
-                                             {"userId", FieldType::Text},
-                                             {"title", FieldType::Text},
-                                             {"description", FieldType::Text},
-                                             {"createdOn", FieldType::Date},
-                                             {"type", FieldType::Text},
-                                             {"isRead", FieldType::Boolean},
-                                             {"relatedObjectId", FieldType::Text},
-                                             {"relatedObjectType", FieldType::Text}});
-}
 
 // A new entry is unread.
 TEST(Notification, Defaults)

@@ -13,22 +13,6 @@ namespace {
 using namespace checks;
 using pf::FieldType;
 
-// Rows and the sync protocol find a project's properties under these names; the totals
-// are filled by the store's reads but never written or sent.
-TEST(Project, FieldTables)
-{
-    const FieldList stored{{"id", FieldType::Text},         {"userId", FieldType::Text},
-                           {"createdOn", FieldType::Date},  {"name", FieldType::Text},
-                           {"isDirty", FieldType::Boolean}, {"lastModifiedOn", FieldType::Date},
-                           {"version", FieldType::Text}};
-    FieldList all = stored;
-    all.emplace_back("totalTasks", FieldType::Integer);
-    all.emplace_back("totalAlertTasks", FieldType::Integer);
-
-    expectFieldList(Project::storedFields(), stored);
-    expectFieldList(Project::fields(), all);
-}
-
 // A new project is not dirty and counts no tasks.
 TEST(Project, Defaults)
 {

@@ -29,37 +29,6 @@ inline std::string describe(const pf::Value& v)
     return pf::toText(v);
 }
 
-inline const char* describe(pf::FieldType type)
-{
-    switch (type) {
-    case pf::FieldType::Text:
-        return "Text";
-    case pf::FieldType::Integer:
-        return "Integer";
-    case pf::FieldType::Real:
-        return "Real";
-    case pf::FieldType::Boolean:
-        return "Boolean";
-    case pf::FieldType::Date:
-        return "Date";
-    }
-    return "?";
-}
-
-using FieldList = std::vector<std::pair<std::string, pf::FieldType>>;
-
-// The table holds exactly these names with these types, in this order.
-template <typename T> void expectFieldList(const pf::FieldTable<T>& table, const FieldList& expected)
-{
-    std::vector<std::string> actual;
-    for (const auto& f : table.fields())
-        actual.push_back(f.name + ":" + describe(f.type));
-    std::vector<std::string> wanted;
-    for (const auto& [name, type] : expected)
-        wanted.push_back(name + ":" + describe(type));
-    EXPECT_EQ(actual, wanted);
-}
-
 // A fresh record reads `defaults` for the fields named there and none for every other.
 template <typename T> void expectDefaults(const std::map<std::string, pf::Value>& defaults)
 {

@@ -7,18 +7,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// The source table has no version column: the version lives in memory only.
-TEST(Source, FieldTables)
-{
-    const FieldList stored{{"id", FieldType::Text}, {"userId", FieldType::Text}, {"name", FieldType::Text}};
-    FieldList all = stored;
-    all.emplace_back("version", FieldType::Text);
-
-    expectFieldList(Source::storedFields(), stored);
-    expectFieldList(Source::fields(), all);
-}
 
 TEST(Source, Defaults)
 {

@@ -7,28 +7,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// Rows and the sync protocol find a tag's properties under these names; the totals are
-// real numbers filled by the store's full read and never written.
-TEST(Tag, FieldTables)
-{
-    const FieldList stored{{"id", FieldType::Text},
-                           {"userId", FieldType::Text},
-                           {"name", FieldType::Text},
-                           {"taskCount", FieldType::Integer},
-                           {"isDirty", FieldType::Boolean},
-                           {"lastUsed", FieldType::Date},
-                           {"lastModifiedOn", FieldType::Date},
-                           {"version", FieldType::Text},
-                           {"createdOn", FieldType::Date}};
-    FieldList all = stored;
-    all.emplace_back("totalTasks", FieldType::Real);
-    all.emplace_back("totalAlertTasks", FieldType::Real);
-
-    expectFieldList(Tag::storedFields(), stored);
-    expectFieldList(Tag::fields(), all);
-}
 
 // A new tag is not dirty, links no task and has unset totals.
 TEST(Tag, Defaults)

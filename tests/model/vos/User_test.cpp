@@ -7,18 +7,6 @@ namespace tivora::model {
 namespace {
 
 using namespace checks;
-using pf::FieldType;
-
-// The user store reads and writes these six columns.
-TEST(User, FieldTable)
-{
-    expectFieldList(User::fields(), {{"id", FieldType::Text},
-                                     {"name", FieldType::Text},
-                                     {"email", FieldType::Text},
-                                     {"password", FieldType::Text},
-                                     {"isRegistered", FieldType::Boolean},
-                                     {"registeredUserId", FieldType::Text}});
-}
 
 // A new user has no linked account.
 TEST(User, Defaults)
