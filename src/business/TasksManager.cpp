@@ -64,24 +64,6 @@ bool isCounted(const std::string& sectionId)
     return sectionId != NS::ARCHIVES && sectionId != NS::TRASH;
 }
 
-template <typename T> std::string nameIn(const TasksManager::Index<T>& index, const std::string& id)
-{
-    if (!index)
-        return "";
-    auto found = index->find(id);
-    if (found == index->end() || !found->second)
-        return "";
-    return found->second->name().value_or("");
-}
-
-template <typename Map> typename Map::mapped_type findIn(const Map& map, const std::optional<std::string>& key)
-{
-    if (!key)
-        return nullptr;
-    auto found = map.find(*key);
-    return found == map.end() ? nullptr : found->second;
-}
-
 } // namespace
 
 TasksManager::TasksManager(platform::events::EventDispatcher& appDispatcher)
@@ -110,68 +92,68 @@ void TasksManager::setCurrentSection(const SectionPtr& section)
 
 std::shared_ptr<model::TodayList> TasksManager::todayTasks()
 {
-    return readBucket(today_, events::TaskCollectionEvent::GET_TODAY);
+    return readBucket(held_.today, events::TaskCollectionEvent::GET_TODAY);
 }
 std::shared_ptr<model::InboxList> TasksManager::inboxTasks()
 {
-    return readBucket(inbox_, events::TaskCollectionEvent::GET_INBOX);
+    return readBucket(held_.inbox, events::TaskCollectionEvent::GET_INBOX);
 }
 std::shared_ptr<model::NextList> TasksManager::nextTasks()
 {
-    return readBucket(next_, events::TaskCollectionEvent::GET_NEXT);
+    return readBucket(held_.next, events::TaskCollectionEvent::GET_NEXT);
 }
 std::shared_ptr<model::WaitingList> TasksManager::waitingTasks()
 {
-    return readBucket(waiting_, events::TaskCollectionEvent::GET_WAITING);
+    return readBucket(held_.waiting, events::TaskCollectionEvent::GET_WAITING);
 }
 std::shared_ptr<model::RepeatingList> TasksManager::repeatingTasks()
 {
-    return readBucket(repeating_, events::TaskCollectionEvent::GET_REPEATING);
+    return readBucket(held_.repeating, events::TaskCollectionEvent::GET_REPEATING);
 }
 std::shared_ptr<model::ArchiveList> TasksManager::archivedTasks()
 {
-    return readBucket(archives_, events::TaskCollectionEvent::GET_ARCHIVED);
+    return readBucket(held_.archives, events::TaskCollectionEvent::GET_ARCHIVED);
 }
 std::shared_ptr<model::TrashList> TasksManager::trashedTasks()
 {
-    return readBucket(trash_, events::TaskCollectionEvent::GET_DELETED);
+    return readBucket(held_.trash, events::TaskCollectionEvent::GET_DELETED);
 }
 std::shared_ptr<model::DelayedList> TasksManager::delayedTasks()
 {
-    return readBucket(delayed_, events::TaskCollectionEvent::GET_DELAYED);
+    return readBucket(held_.delayed, events::TaskCollectionEvent::GET_DELAYED);
 }
 
 void TasksManager::setTodayTasks(Rows rows)
 {
-    buildBucket(today_, std::move(rows), NS::TODAY, TODAY_CHANGED);
+    buildBucket(held_.today, std::move(rows), NS::TODAY, TODAY_CHANGED);
 }
 void TasksManager::setInboxTasks(Rows rows)
 {
-    buildBucket(inbox_, std::move(rows), NS::INBOX, INBOX_CHANGED);
+    buildBucket(held_.inbox, std::move(rows), NS::INBOX, INBOX_CHANGED);
 }
 void TasksManager::setNextTasks(Rows rows)
 {
-    buildBucket(next_, std::move(rows), NS::NEXT, NEXT_CHANGED);
+    buildBucket(held_.next, std::move(rows), NS::NEXT, NEXT_CHANGED);
 }
 void TasksManager::setWaitingTasks(Rows rows)
 {
-    buildBucket(waiting_, std::move(rows), NS::WAITING, WAITING_CHANGED);
+    buildBucket(held_.waiting, std::move(rows), NS::WAITING, WAITING_CHANGED);
 }
 void TasksManager::setRepeatingTasks(Rows rows)
 {
-    buildBucket(repeating_, std::move(rows), NS::REPEATING, REPEATING_CHANGED);
+    buildBucket(held_.repeating, std::move(rows), NS::REPEATING, REPEATING_CHANGED);
 }
 void TasksManager::setArchivedTasks(Rows rows)
 {
-    buildBucket(archives_, std::move(rows), NS::ARCHIVES, ARCHIVES_CHANGED);
+    buildBucket(held_.archives, std::move(rows), NS::ARCHIVES, ARCHIVES_CHANGED);
 }
 void TasksManager::setTrashedTasks(Rows rows)
 {
-    buildBucket(trash_, std::move(rows), NS::TRASH, TRASHED_CHANGED);
+    buildBucket(held_.trash, std::move(rows), NS::TRASH, TRASHED_CHANGED);
 }
 void TasksManager::setDelayedTasks(Rows rows)
 {
-    buildBucket(delayed_, std::move(rows), NS::BACKBURNER, DELAYED_CHANGED);
+    buildBucket(held_.delayed, std::move(rows), NS::BACKBURNER, DELAYED_CHANGED);
 }
 
 template <typename L>
@@ -184,34 +166,31 @@ std::shared_ptr<L> TasksManager::readBucket(const std::shared_ptr<L>& list, cons
 }
 
 template <typename L>
-std::shared_ptr<L> TasksManager::buildBucket(std::shared_ptr<L>& list, Rows rows, const char* id,
-                                             const char* changeEvent)
+void TasksManager::buildBucket(std::shared_ptr<L>& list, Rows rows, const char* id, const char* changeEvent)
 {
-    list = std::make_shared<L>(useDictionary(std::move(rows)), std::string(id), userId());
-    registerList(id, list);
+    held_.holdBucket(list, std::move(rows), id, userId());
     announce(changeEvent);
-    return list;
 }
 
 // Lists of one item ---------------------------------------------------------------------
 
 std::shared_ptr<model::ProjectList> TasksManager::projectTasks()
 {
-    return readItemList<model::ProjectList>(tasksByProject_, NS::PROJECTS, NS::PROJECT_TASKS,
+    return readItemList<model::ProjectList>(held_.byProject, NS::PROJECTS, NS::PROJECT_TASKS,
                                             events::TaskCollectionEvent::GET_PROJECT);
 }
 std::shared_ptr<model::ContextList> TasksManager::contextTasks()
 {
-    return readItemList<model::ContextList>(tasksByContext_, NS::CONTEXTS, NS::CONTEXT_TASKS,
+    return readItemList<model::ContextList>(held_.byContext, NS::CONTEXTS, NS::CONTEXT_TASKS,
                                             events::TaskCollectionEvent::GET_CONTEXT);
 }
 std::shared_ptr<model::TagList> TasksManager::tagTasks()
 {
-    return readItemList<model::TagList>(tasksByTag_, NS::TAGS, NS::TAG_TASKS, events::TaskCollectionEvent::GET_TAG);
+    return readItemList<model::TagList>(held_.byTag, NS::TAGS, NS::TAG_TASKS, events::TaskCollectionEvent::GET_TAG);
 }
 
-template <typename L, typename Map>
-std::shared_ptr<L> TasksManager::readItemList(const Map& lists, const char* id, const char* pageId,
+template <typename L>
+std::shared_ptr<L> TasksManager::readItemList(const HeldTasks::ById<L>& lists, const char* id, const char* pageId,
                                               const char* loadRequest)
 {
     if (!currentSection_ || !currentSection_->hasItem())
@@ -220,7 +199,7 @@ std::shared_ptr<L> TasksManager::readItemList(const Map& lists, const char* id, 
     if (sectionId != id && sectionId != pageId)
         return nullptr;
     const auto item = currentSection_->itemText();
-    if (auto held = findIn(lists, item))
+    if (auto held = HeldTasks::find(lists, item))
         return held;
     requestLoad(loadRequest, *item);
     return nullptr;
@@ -231,12 +210,12 @@ std::shared_ptr<model::FutureList> TasksManager::futureTasks()
     if (!currentSection_ || currentSection_->id() != NS::FUTURE)
         return nullptr;
     if (!currentSection_->hasItem())
-        return currentFutureTasks_;
+        return held_.currentDay;
     auto day = currentSection_->futureDate();
     if (!day)
         return nullptr;
-    if (auto held = findIn(tasksByDate_, day->id())) {
-        currentFutureTasks_ = held;
+    if (auto held = HeldTasks::find(held_.byDay, day->id())) {
+        held_.currentDay = held;
         return held;
     }
     requestLoad(events::TaskCollectionEvent::GET_FUTURE, day);
@@ -245,31 +224,19 @@ std::shared_ptr<model::FutureList> TasksManager::futureTasks()
 
 void TasksManager::setProjectTasks(const std::string& projectId, Rows rows)
 {
-    auto list = std::make_shared<model::ProjectList>(useDictionary(std::move(rows)), NS::PROJECTS, userId());
-    list->setProjectId(projectId);
-    list->setProjectName(nameIn(projects_, projectId));
-    tasksByProject_[projectId] = list;
-    registerList(NS::PROJECTS + projectId, list);
+    held_.holdProjectList(projectId, std::move(rows), userId());
     announce(PROJECT_CHANGED);
 }
 
 void TasksManager::setContextTasks(const std::string& contextId, Rows rows)
 {
-    auto list = std::make_shared<model::ContextList>(useDictionary(std::move(rows)), NS::CONTEXTS, userId());
-    list->setContextId(contextId);
-    list->setContextName(nameIn(contexts_, contextId));
-    tasksByContext_[contextId] = list;
-    registerList(NS::CONTEXTS + contextId, list);
+    held_.holdContextList(contextId, std::move(rows), userId());
     announce(CONTEXT_CHANGED);
 }
 
 void TasksManager::setTagTasks(const std::string& tagId, Rows rows)
 {
-    auto list = std::make_shared<model::TagList>(useDictionary(std::move(rows)), NS::TAGS, userId());
-    list->setTagId(tagId);
-    list->setTagName(nameIn(tags_, tagId));
-    tasksByTag_[tagId] = list;
-    registerList(NS::TAGS + tagId, list);
+    held_.holdTagList(tagId, std::move(rows), userId());
     announce(TAG_CHANGED);
 }
 
@@ -277,18 +244,14 @@ void TasksManager::setFutureTasks(const DayPtr& day, Rows rows)
 {
     if (!day)
         return;
-    auto list = std::make_shared<model::FutureList>(useDictionary(std::move(rows)), NS::FUTURE, userId());
-    list->setDate(day);
-    tasksByDate_[day->id()] = list;
-    registerList(NS::FUTURE + day->id(), list);
+    held_.holdDayList(day, std::move(rows), userId());
     announce(FUTURE_CHANGED);
 }
 
 std::string TasksManager::setSearchTasks(const std::string& text, Rows rows)
 {
     const bool found = rows && !rows->empty();
-    search_ = std::make_shared<model::TaskList>(useDictionary(std::move(rows)), NS::SEARCH, userId());
-    registerList(NS::SEARCH + text, search_);
+    held_.holdSearchList(text, std::move(rows), userId());
     announce(SEARCH_CHANGED);
     return found ? "" : NO_SEARCH_RESULTS;
 }
@@ -296,36 +259,16 @@ std::string TasksManager::setSearchTasks(const std::string& text, Rows rows)
 std::shared_ptr<model::TaskList> TasksManager::currentSectionTasks()
 {
     if (!currentSection_)
-        return currentTasks_;
+        return held_.current;
     const std::string key = currentSection_->id().value_or("") + currentSection_->itemText().value_or("");
-    if (auto found = findIn(listsBySection_, key))
-        currentTasks_ = found;
-    return currentTasks_;
+    if (auto found = held_.registered(key))
+        held_.current = found;
+    return held_.current;
 }
 
 TasksManager::TaskPtr TasksManager::heldTask(const std::string& id) const
 {
-    auto found = allTasks_.find(id);
-    return found == allTasks_.end() ? nullptr : found->second;
-}
-
-TasksManager::Tasks TasksManager::useDictionary(Rows rows)
-{
-    if (!rows)
-        return {};
-    for (auto& row : *rows) {
-        if (!row || !row->id())
-            continue;
-        auto [held, inserted] = allTasks_.try_emplace(*row->id(), row);
-        if (!inserted)
-            row = held->second;
-    }
-    return std::move(*rows);
-}
-
-void TasksManager::registerList(const std::string& key, std::shared_ptr<model::TaskList> list)
-{
-    listsBySection_[key] = std::move(list);
+    return held_.task(id);
 }
 
 std::optional<std::string> TasksManager::userId() const
@@ -368,16 +311,6 @@ void TasksManager::requestStats(const char* sectionId)
 
 // Changes of one task -------------------------------------------------------------------
 
-std::vector<std::shared_ptr<model::TaskList>> TasksManager::heldBucketLists() const
-{
-    std::vector<std::shared_ptr<model::TaskList>> lists;
-    for (std::shared_ptr<model::TaskList> list : std::initializer_list<std::shared_ptr<model::TaskList>>{
-             next_, today_, inbox_, waiting_, archives_, delayed_, trash_, repeating_})
-        if (list)
-            lists.push_back(std::move(list));
-    return lists;
-}
-
 std::shared_ptr<model::TaskList> TasksManager::listOfBucket(const ui::Section& section)
 {
     const std::string id = section.id().value_or("");
@@ -393,13 +326,13 @@ std::shared_ptr<model::TaskList> TasksManager::listOfBucket(const ui::Section& s
     if (id == NS::BACKBURNER)
         return delayedTasks();
     if (id == NS::FUTURE)
-        return findIn(tasksByDate_, item);
+        return HeldTasks::find(held_.byDay, item);
     if (id == NS::PROJECTS)
-        return findIn(tasksByProject_, item);
+        return HeldTasks::find(held_.byProject, item);
     if (id == NS::CONTEXTS)
-        return findIn(tasksByContext_, item);
+        return HeldTasks::find(held_.byContext, item);
     if (id == NS::TAGS)
-        return findIn(tasksByTag_, item);
+        return HeldTasks::find(held_.byTag, item);
     if (id == NS::ARCHIVES)
         return archivedTasks();
     if (id == NS::TRASH)
@@ -409,22 +342,13 @@ std::shared_ptr<model::TaskList> TasksManager::listOfBucket(const ui::Section& s
     return nullptr;
 }
 
-void TasksManager::removeFromList(model::TaskList* list, const TaskPtr& task)
-{
-    if (!list)
-        return;
-    while (auto index = list->getItemIndex(task))
-        list->removeItemAt(*index);
-}
-
 ChangeResult TasksManager::taskAdded(const TaskPtr& task, bool silent)
 {
     ChangeResult result(ChangeResult::CREATE);
     result.newItem = task;
     if (!task)
         return result;
-    if (task->id())
-        allTasks_[*task->id()] = task;
+    held_.hold(task);
 
     bool filedInFuture = false;
     for (const auto& bucket : TaskBuckets::findMatchingBuckets(*task)) {
@@ -449,7 +373,6 @@ TasksManager::Results TasksManager::taskUpdated(const TaskPtr& task, bool sideEf
         return {};
     auto held = heldTask(task->id().value_or(""));
     auto days = TaskBuckets::findMatchingDates(*task);
-    auto lists = heldBucketLists();
     if (!held)
         return {taskAdded(task, true)};
 
@@ -458,21 +381,7 @@ TasksManager::Results TasksManager::taskUpdated(const TaskPtr& task, bool sideEf
     for (auto& day : TaskBuckets::findMatchingDates(*oldCopy))
         days.push_back(std::move(day));
     held->copyFrom(*task);
-
-    if (auto list = findIn(tasksByProject_, oldCopy->projectId()))
-        lists.push_back(list);
-    if (held->projectId() != oldCopy->projectId())
-        if (auto list = findIn(tasksByProject_, held->projectId()))
-            lists.push_back(list);
-    if (auto list = findIn(tasksByContext_, oldCopy->contextId()))
-        lists.push_back(list);
-    if (held->contextId() != oldCopy->contextId())
-        if (auto list = findIn(tasksByContext_, held->contextId()))
-            lists.push_back(list);
-    for (const auto& [id, list] : tasksByDate_)
-        lists.push_back(list);
-    for (const auto& [id, list] : tasksByTag_)
-        lists.push_back(list);
+    const auto lists = held_.listsConcerning(*oldCopy, *held);
 
     Change change = Change::Update;
     if (oldCopy->isDone() != held->isDone()) {
@@ -525,14 +434,7 @@ ChangeResult TasksManager::taskDeleted(const TaskPtr& task)
     if (!held)
         return result;
 
-    for (const auto& list : heldBucketLists())
-        removeFromList(list.get(), held);
-    for (const auto& [id, list] : tasksByDate_)
-        removeFromList(list.get(), held);
-    removeFromList(findIn(tasksByProject_, held->projectId()).get(), held);
-    removeFromList(findIn(tasksByContext_, held->contextId()).get(), held);
-    for (const auto& tagId : held->tagsArray())
-        removeFromList(findIn(tasksByTag_, std::optional<std::string>(tagId)).get(), held);
+    held_.removeEverywhere(held);
 
     for (const auto& bucket : TaskBuckets::findMatchingBuckets(*held))
         if (isCounted(*bucket->id()))

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "business/HeldTasks.h"
 #include "data/AsyncBatchResultHandler.h"
 #include "data/RowMapping.h"
 #include "data/TaskDAO.h"
@@ -58,7 +57,7 @@ public:
     using Results = std::vector<model::ChangeResult>;
     using SectionPtr = std::shared_ptr<ui::Section>;
     using DayPtr = std::shared_ptr<ui::FutureDate>;
-    template <typename T> using Index = std::shared_ptr<const std::map<std::string, std::shared_ptr<T>>>;
+    template <typename T> using Index = HeldTasks::Index<T>;
 
     static constexpr const char* TODAY_CHANGED = "todayChanged";
     static constexpr const char* INBOX_CHANGED = "inboxChanged";
@@ -87,9 +86,9 @@ public:
     void setCurrentSection(const SectionPtr& section);
     const std::optional<ui::Section>& currentSection() const { return currentSection_; }
     // Read for the titles of the grouping lists when they are built.
-    void setProjects(Index<model::Project> index) { projects_ = std::move(index); }
-    void setContexts(Index<model::Context> index) { contexts_ = std::move(index); }
-    void setTags(Index<model::Tag> index) { tags_ = std::move(index); }
+    void setProjects(Index<model::Project> index) { held_.projects = std::move(index); }
+    void setContexts(Index<model::Context> index) { held_.contexts = std::move(index); }
+    void setTags(Index<model::Tag> index) { held_.tags = std::move(index); }
 
     // The bucket lists. While a list is not held every read sends its load request and
     // gives none; the answer comes back through the setter, which builds the list from
@@ -124,7 +123,7 @@ public:
     void setFutureTasks(const DayPtr& day, Rows rows);
 
     // The last search's list (none before the first); no load request.
-    std::shared_ptr<model::TaskList> searchTasks() const { return search_; }
+    std::shared_ptr<model::TaskList> searchTasks() const { return held_.search; }
     // Returns the notice: NO_SEARCH_RESULTS when nothing matched, else "".
     std::string setSearchTasks(const std::string& text, Rows rows);
 
@@ -211,13 +210,11 @@ public:
 private:
     template <typename L> std::shared_ptr<L> readBucket(const std::shared_ptr<L>& list, const char* loadRequest);
     template <typename L>
-    std::shared_ptr<L> buildBucket(std::shared_ptr<L>& list, Rows rows, const char* id, const char* changeEvent);
-    template <typename L, typename Map>
-    std::shared_ptr<L> readItemList(const Map& lists, const char* id, const char* pageId, const char* loadRequest);
+    void buildBucket(std::shared_ptr<L>& list, Rows rows, const char* id, const char* changeEvent);
+    template <typename L>
+    std::shared_ptr<L> readItemList(const HeldTasks::ById<L>& lists, const char* id, const char* pageId,
+                                    const char* loadRequest);
 
-    // Swaps each row for the held instance of its id, or holds it.
-    Tasks useDictionary(Rows rows);
-    void registerList(const std::string& key, std::shared_ptr<model::TaskList> list);
     std::optional<std::string> userId() const;
     void announce(const char* type);
     void requestLoad(const char* type, std::any item = {});
@@ -228,10 +225,6 @@ private:
     template <typename Follow> Results countingOnce(Follow follow);
     Results restore(const Tasks& tasks);
 
-    // The held bucket lists among Next, Today, Inbox, Waiting, Archives, Back Burner,
-    // Trash and Repeating, without loading any.
-    std::vector<std::shared_ptr<model::TaskList>> heldBucketLists() const;
-    void removeFromList(model::TaskList* list, const TaskPtr& task);
     // The list a section of findMatchingBuckets pushes into (reading buckets through
     // their properties), or none.
     std::shared_ptr<model::TaskList> listOfBucket(const ui::Section& section);
@@ -245,29 +238,10 @@ private:
     // The occurrence horizon of repeating tasks, in memory only.
     platform::date::TimePoint maxDateAdded_;
     std::shared_ptr<model::User> user_;
-    std::shared_ptr<model::TaskList> currentTasks_;
-    std::shared_ptr<model::TodayList> today_;
-    std::shared_ptr<model::InboxList> inbox_;
-    std::shared_ptr<model::NextList> next_;
-    std::shared_ptr<model::WaitingList> waiting_;
-    std::shared_ptr<model::FutureList> currentFutureTasks_;
-    std::shared_ptr<model::RepeatingList> repeating_;
-    std::shared_ptr<model::ArchiveList> archives_;
-    std::shared_ptr<model::TrashList> trash_;
-    std::shared_ptr<model::DelayedList> delayed_;
-    std::shared_ptr<model::TaskList> search_;
     // A copy: the shell changes its one section object in place, so the held section
     // is what was announced last, not that object.
     std::optional<ui::Section> currentSection_;
-    Index<model::Project> projects_;
-    Index<model::Context> contexts_;
-    Index<model::Tag> tags_;
-    std::unordered_map<std::string, TaskPtr> allTasks_;
-    std::map<std::string, std::shared_ptr<model::ProjectList>> tasksByProject_;
-    std::map<std::string, std::shared_ptr<model::ContextList>> tasksByContext_;
-    std::map<std::string, std::shared_ptr<model::TagList>> tasksByTag_;
-    std::map<std::string, std::shared_ptr<model::FutureList>> tasksByDate_;
-    std::unordered_map<std::string, std::shared_ptr<model::TaskList>> listsBySection_;
+    HeldTasks held_;
     // The counter requests held back while a follower of several tasks runs.
     std::optional<std::vector<SectionPtr>> heldCounters_;
 };

@@ -110,7 +110,7 @@ void TasksManager::archiveTasks(Rows tasks)
     if (!tasks || tasks->empty())
         return;
     events::BulkEditEvent request(events::BulkEditEvent::MOVE_NO_UI);
-    request.items = useDictionary(std::move(tasks));
+    request.items = held_.useDictionary(std::move(tasks));
     request.moveTo = std::make_shared<ui::Section>(std::string(NS::ARCHIVES));
     appDispatcher_.dispatchEvent(request);
 }
@@ -202,11 +202,11 @@ TasksManager::Results TasksManager::restore(const Tasks& tasks)
         auto before = std::make_shared<Task>(held ? *held : *task);
         if (!held)
             before->setIsDeleted(true);
-        if (trash_) {
-            const auto& items = trash_->items();
+        if (const auto& trash = held_.trash) {
+            const auto& items = trash->items();
             for (std::size_t i = items.size(); i-- > 0;)
                 if (items[i]->id() == task->id())
-                    trash_->removeItemAt(i);
+                    trash->removeItemAt(i);
         }
         auto restored = std::make_shared<Task>(*task);
         taskAdded(restored, true);
@@ -260,47 +260,27 @@ TasksManager::Results TasksManager::trashEmptied(const data::BatchResult& answer
 
 void TasksManager::projectUpdated(const model::Project& project)
 {
-    for (const auto& [id, task] : allTasks_)
-        if (task->projectId() && task->projectId() == project.id())
-            task->setProjectName(project.name());
-    if (project.id())
-        if (auto list = tasksByProject_.find(*project.id()); list != tasksByProject_.end())
-            list->second->setProjectName(project.name());
+    held_.renameProject(project);
 }
 
 void TasksManager::contextUpdated(const model::Context& context)
 {
-    for (const auto& [id, task] : allTasks_)
-        if (task->contextId() && task->contextId() == context.id())
-            task->setContextName(context.name());
-    if (context.id())
-        if (auto list = tasksByContext_.find(*context.id()); list != tasksByContext_.end())
-            list->second->setContextName(context.name());
+    held_.renameContext(context);
 }
 
 void TasksManager::contactUpdated(const model::Contact& contact)
 {
-    for (const auto& [id, task] : allTasks_)
-        if (task->assignedToId() && task->assignedToId() == contact.id())
-            task->setAssignedName(contact.name());
+    held_.renameContact(contact);
 }
 
 void TasksManager::tagUpdated(const model::Tag& tag)
 {
-    if (tag.id())
-        if (auto list = tasksByTag_.find(*tag.id()); list != tasksByTag_.end())
-            list->second->setTagName(tag.name());
+    held_.renameTag(tag);
 }
 
 void TasksManager::refreshLists()
 {
-    today_.reset();
-    next_.reset();
-    waiting_.reset();
-    tasksByProject_.clear();
-    tasksByContext_.clear();
-    tasksByTag_.clear();
-    tasksByDate_.clear();
+    held_.dropDateLists();
     for (const char* type :
          {TODAY_CHANGED, WAITING_CHANGED, NEXT_CHANGED, PROJECT_CHANGED, FUTURE_CHANGED, TAG_CHANGED, CONTEXT_CHANGED})
         announce(type);
@@ -308,21 +288,7 @@ void TasksManager::refreshLists()
 
 void TasksManager::switchAccounts()
 {
-    inbox_.reset();
-    today_.reset();
-    next_.reset();
-    waiting_.reset();
-    archives_.reset();
-    delayed_.reset();
-    trash_.reset();
-    repeating_.reset();
-    search_.reset();
-    currentFutureTasks_.reset();
-    tasksByDate_.clear();
-    tasksByProject_.clear();
-    tasksByTag_.clear();
-    tasksByContext_.clear();
-    allTasks_.clear();
+    held_.clear();
     for (const char* type :
          {TODAY_CHANGED, INBOX_CHANGED, NEXT_CHANGED, WAITING_CHANGED, PROJECT_CHANGED, FUTURE_CHANGED, DELAYED_CHANGED,
           ARCHIVES_CHANGED, TRASHED_CHANGED, SEARCH_CHANGED, TAG_CHANGED, CONTEXT_CHANGED, REPEATING_CHANGED})

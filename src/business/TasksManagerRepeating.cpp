@@ -191,7 +191,7 @@ ChangeResult TasksManager::occurrenceAdded(const TaskPtr& task) const
 
 void TasksManager::repeatingAdded()
 {
-    tasksByDate_.clear();
+    held_.byDay.clear();
     announce(FUTURE_CHANGED);
 }
 
@@ -208,7 +208,7 @@ void TasksManager::updateOccurrences(const std::vector<TaskPtr>& items, const Ro
             continue;
         // Held as it is stored, so that its save comes back as an update.
         if (!heldTask(*occurrence->id()))
-            allTasks_[*occurrence->id()] = std::make_shared<Task>(*occurrence);
+            held_.hold(std::make_shared<Task>(*occurrence));
         for (const auto& name : fields)
             if (name != "isRecurringMaster")
                 if (auto value = Task::fields().get(master, name))
