@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "ScratchFolder.h"
+#include "app/Application.h"
 #include "business/PreferencesManager.h"
 #include "data/Preferences.h"
 #include "events/RegisteredUserEvent.h"
@@ -24,8 +24,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
-#include "shell/Application.h"
 #include "support/LoopbackSyncService.h"
+#include "support/TemporaryFolder.h"
 #include "sync/ServiceMonitor.h"
 #include "sync/SyncManager.h"
 #include "sync/UserManager.h"
@@ -59,7 +59,7 @@ public:
 class Phone
 {
     // First: the file outlives the database service that holds it open.
-    bench::ScratchFolder folder_;
+    test::TemporaryFolder folder_;
     std::filesystem::path file_;
 
 public:
@@ -69,11 +69,11 @@ public:
         std::filesystem::create_directories(file_.parent_path());
         if (platform::sql::writeDatabaseFromScript(file_, model::DatabaseSetup::blueprintSql()))
             std::abort();
-        shell::ApplicationSettings settings;
+        app::ApplicationSettings settings;
         settings.syncUrl = service.baseAddress();
         settings.passwordKey = passwordKey;
         settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
-        application_ = std::make_unique<shell::Application>(
+        application_ = std::make_unique<app::Application>(
             runtime_, loop, std::move(settings), std::make_shared<QuietNotices>(), std::make_shared<QuietCounters>());
         if (application_->start().error)
             std::abort();
@@ -151,7 +151,7 @@ private:
 
     platform::runtime::Runtime runtime_{{folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home",
                                          std::string("Linux"), std::string("6.1.0"), 160}};
-    std::unique_ptr<shell::Application> application_;
+    std::unique_ptr<app::Application> application_;
 };
 
 // 10,000 tasks of the phone's user, each with its creation waiting in the log, in

@@ -3,12 +3,12 @@
 #include <iostream>
 #include <string>
 
+#include "app/Application.h"
 #include "app/BuildSettings.h"
 #include "app/CounterReport.h"
 #include "business/SetupManager.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
-#include "shell/Application.h"
 #include "sync/ServiceMonitor.h"
 
 namespace {
@@ -81,12 +81,12 @@ int main(int argc, char** argv)
     Runtime runtime(options);
     tivora::platform::loop::BlockingRunLoop loop;
     namespace settings = tivora::app::settings;
-    tivora::shell::ApplicationSettings appSettings;
+    tivora::app::ApplicationSettings appSettings;
     appSettings.syncUrl = settings::syncUrl;
     appSettings.passwordKey = settings::passwordKey;
     appSettings.monitors = tivora::sync::reachabilityMonitor(loop, settings::pingHost);
     auto counters = std::make_shared<tivora::app::CounterReport>();
-    tivora::shell::Application app(runtime, loop, std::move(appSettings), std::make_shared<ConsoleNotices>(), counters);
+    tivora::app::Application app(runtime, loop, std::move(appSettings), std::make_shared<ConsoleNotices>(), counters);
 
     const SetupResult& result = app.start();
     if (result.error) {

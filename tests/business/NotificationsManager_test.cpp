@@ -70,6 +70,11 @@ struct Navigation
     std::size_t markReads;
 };
 
+void PrintTo(const Navigation& navigation, std::ostream* out)
+{
+    *out << navigation.name;
+}
+
 class MarkingRead : public NotificationsManagerTest, public ::testing::WithParamInterface<Navigation>
 {};
 

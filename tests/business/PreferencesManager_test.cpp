@@ -101,6 +101,11 @@ struct FirstUseCase
     bool saves;
 };
 
+void PrintTo(const FirstUseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FirstUse : public PreferencesManagerTest, public ::testing::WithParamInterface<FirstUseCase>
 {};
 

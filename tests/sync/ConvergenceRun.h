@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -26,6 +27,12 @@ struct ConvergenceCase
     // One push whose answer comes after the client gave up (2 s of real time).
     bool lateAnswer = false;
 };
+
+// "seed3_2devices": the name a case runs under.
+inline void PrintTo(const ConvergenceCase& c, std::ostream* out)
+{
+    *out << "seed" << c.seed << "_" << c.devices << "devices";
+}
 
 // Devices linked to one account that add, edit and delete tasks and add projects at
 // random, sync now, after the debounce and after long pauses, sometimes with a change

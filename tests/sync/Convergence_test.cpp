@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/constants/Synchronization.h"
+#include "support/PrintedName.h"
 #include "sync/ConvergenceRun.h"
 #include "sync/SyncScenario.h"
 
@@ -145,11 +146,7 @@ const ConvergenceCase cases[] = {
     {1, 2, 30}, {2, 2, 30}, {3, 2, 30, true}, {4, 3, 30}, {5, 3, 30}, {6, 3, 30},
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ConvergenceTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<ConvergenceCase>& info) {
-                             return "seed" + std::to_string(info.param.seed) + "_" +
-                                    std::to_string(info.param.devices) + "devices";
-                         });
+INSTANTIATE_TEST_SUITE_P(Seeds, ConvergenceTest, ::testing::ValuesIn(cases), test::PrintedName());
 
 // Two devices whose changes are a second apart on both clocks.
 class SaveAfterRemoteDeletion : public testing::SyncScenario

@@ -48,13 +48,13 @@ SyncDevice::SyncDevice(platform::loop::ManualRunLoop& loop, const std::string& s
     std::filesystem::create_directories(file_.parent_path());
     if (auto fault = platform::sql::writeDatabaseFromScript(file_, model::DatabaseSetup::blueprintSql()))
         ADD_FAILURE() << "cannot build the device's database: " << fault->message;
-    shell::ApplicationSettings settings;
+    app::ApplicationSettings settings;
     settings.syncUrl = serviceAddress;
     settings.passwordKey = PASSWORD_KEY;
     settings.monitors = reachabilityMonitor(loop, pingHost);
     settings.clientOptions = clientOptions();
-    application_ = std::make_unique<shell::Application>(runtime_, loop, std::move(settings), notices_,
-                                                        std::make_shared<test::RecordedCounters>());
+    application_ = std::make_unique<app::Application>(runtime_, loop, std::move(settings), notices_,
+                                                      std::make_shared<test::RecordedCounters>());
 }
 
 SyncDevice::~SyncDevice()
@@ -201,16 +201,9 @@ std::vector<platform::sql::Row> SyncDevice::query(const std::string& sql, const 
     return test::queryFile(file_, sql, parameters);
 }
 
-std::vector<std::string> SyncDevice::column(const std::string& sql, const char* name)
+std::vector<std::string> SyncDevice::column(const std::string& sql)
 {
-    std::vector<std::string> out;
-    for (const auto& row : query(sql)) {
-        auto found = row.find(name);
-        out.push_back(found == row.end() || platform::fields::isNull(found->second)
-                          ? std::string("NULL")
-                          : platform::fields::toText(found->second));
-    }
-    return out;
+    return test::queryColumn(file_, sql);
 }
 
 std::vector<std::string> SyncDevice::taskRows()

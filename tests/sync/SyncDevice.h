@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "business/ContactsManager.h"
 #include "business/ContextsManager.h"
 #include "business/PreferencesManager.h"
@@ -20,7 +21,6 @@
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sql/Row.h"
-#include "shell/Application.h"
 #include "support/RecordedNotices.h"
 #include "support/TemporaryFolder.h"
 #include "sync/SyncManager.h"
@@ -78,7 +78,8 @@ public:
     std::vector<platform::sql::Row> query(const std::string& sql, const platform::sql::Parameters& parameters = {});
     // "id title" of every task row, by id.
     std::vector<std::string> taskRows();
-    std::vector<std::string> column(const std::string& sql, const char* name = "v");
+    // The first column of every row, as text (NULL as "NULL").
+    std::vector<std::string> column(const std::string& sql);
     std::size_t count(const std::string& table);
 
     // What the screens heard.
@@ -98,7 +99,7 @@ private:
     std::filesystem::path file_;
     platform::runtime::Runtime runtime_;
     std::shared_ptr<test::RecordedNotices> notices_ = std::make_shared<test::RecordedNotices>();
-    std::unique_ptr<shell::Application> application_;
+    std::unique_ptr<app::Application> application_;
     std::vector<platform::events::Subscription> subscriptions_;
 };
 

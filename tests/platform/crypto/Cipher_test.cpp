@@ -15,6 +15,11 @@ struct Vector
     const char* hex; // printf '%s' TEXT | openssl enc -aes-128-ecb -K KEY | xxd -p
 };
 
+void PrintTo(const Vector& vector, std::ostream* out)
+{
+    *out << vector.name;
+}
+
 // The cipher text matches the command-line tool's, so passwords stored by another
 // implementation of the same cipher read back, and ours read there.
 class CipherVectors : public testing::TestWithParam<Vector>

@@ -1,4 +1,4 @@
-#include "shell/Application.h"
+#include "app/Application.h"
 
 #include "maps/ContactsEventMap.h"
 #include "maps/ContextsEventMap.h"
@@ -14,21 +14,21 @@
 #include "sync/SyncingEventMap.h"
 #include "sync/UsersEventMap.h"
 
-namespace tivora::shell {
+namespace tivora::app {
 
 Application::Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
-                         ApplicationSettings settings, std::shared_ptr<Notices> notices,
-                         std::shared_ptr<MenuCounters> counters)
+                         ApplicationSettings settings, std::shared_ptr<shell::Notices> notices,
+                         std::shared_ptr<shell::MenuCounters> counters)
 {
-    registry_.put<Notices>(std::move(notices));
-    registry_.put<MenuCounters>(std::move(counters));
+    registry_.put<shell::Notices>(std::move(notices));
+    registry_.put<shell::MenuCounters>(std::move(counters));
 
     auto& app = dispatcher_;
     maps_.push_back(std::make_unique<maps::ContactsEventMap>(app, registry_));
     maps_.push_back(std::make_unique<maps::ContextsEventMap>(app, registry_));
     managerInjection_ = std::make_unique<maps::InterManagerInjectionMap>(registry_);
-    auto main = std::make_unique<MainEventMap>(app, registry_, runtime, loop, std::move(settings.passwordKey),
-                                               std::move(settings.monitors));
+    auto main = std::make_unique<shell::MainEventMap>(app, registry_, runtime, loop, std::move(settings.passwordKey),
+                                                      std::move(settings.monitors));
     main_ = main.get();
     maps_.push_back(std::move(main));
     maps_.push_back(std::make_unique<maps::NavigationEventMap>(app, registry_));
@@ -46,25 +46,25 @@ Application::~Application() = default;
 
 const business::SetupResult& Application::start()
 {
-    announce(ApplicationEvent::PREINITIALIZE);
-    announce(ApplicationEvent::APPLICATION_COMPLETE);
+    announce(shell::ApplicationEvent::PREINITIALIZE);
+    announce(shell::ApplicationEvent::APPLICATION_COMPLETE);
     return main_->setup();
 }
 
 void Application::activate()
 {
-    announce(ApplicationEvent::ACTIVATE);
+    announce(shell::ApplicationEvent::ACTIVATE);
 }
 
 void Application::deactivate()
 {
-    announce(ApplicationEvent::DEACTIVATE);
+    announce(shell::ApplicationEvent::DEACTIVATE);
 }
 
 void Application::announce(const char* type)
 {
-    ApplicationEvent event(type);
+    shell::ApplicationEvent event(type);
     dispatcher_.dispatchEvent(event);
 }
 
-} // namespace tivora::shell
+} // namespace tivora::app

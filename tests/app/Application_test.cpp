@@ -7,13 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Application.h"
 #include "data/TaskDAO.h"
 #include "events/TaskEvent.h"
 #include "model/constants/DatabaseSetup.h"
 #include "model/vos/Task.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/sql/ScriptDatabase.h"
-#include "shell/Application.h"
 #include "shell/GlobalStateManager.h"
 #include "support/FileQuery.h"
 #include "support/ManualMonitor.h"
@@ -22,7 +22,7 @@
 #include "support/TemporaryFolder.h"
 #include "sync/UserManager.h"
 
-namespace tivora::shell {
+namespace tivora::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,13 +77,7 @@ protected:
         ASSERT_FALSE(platform::sql::writeDatabaseFromScript(database(), DatabaseSetup::blueprintSql()));
         test::execFile(database(), script);
     }
-    std::vector<std::string> column(const std::string& sql)
-    {
-        std::vector<std::string> out;
-        for (const auto& row : test::queryFile(database(), sql))
-            out.push_back(platform::fields::toText(row.begin()->second));
-        return out;
-    }
+    std::vector<std::string> column(const std::string& sql) { return test::queryColumn(database(), sql); }
 
     test::TemporaryFolder folder;
     platform::loop::ManualRunLoop loop;
@@ -109,7 +103,7 @@ TEST_F(ApplicationTest, FirstStartBringsTheDataSideUp)
     ASSERT_TRUE(user->id());
     EXPECT_NE(*user->id(), "1");
     EXPECT_EQ(column("SELECT id FROM user"), std::vector<std::string>{*user->id()});
-    auto& state = app->get<GlobalStateManager>();
+    auto& state = app->get<shell::GlobalStateManager>();
     ASSERT_TRUE(state.currentSection());
     EXPECT_EQ(state.currentSection()->id(), std::optional<std::string>("main-view"));
     EXPECT_EQ(state.history().size(), 1u);
@@ -169,6 +163,11 @@ struct EngineCase
     bool checksTheService;
 };
 
+void PrintTo(const EngineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ApplicationEngineTest : public ApplicationTest, public ::testing::WithParamInterface<EngineCase>
 {};
 
@@ -196,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(Users, ApplicationEngineTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace tivora::shell
+} // namespace tivora::app

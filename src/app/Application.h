@@ -16,8 +16,10 @@
 #include "sync/ServiceMonitor.h"
 
 namespace tivora::shell {
-
 class MainEventMap;
+} // namespace tivora::shell
+
+namespace tivora::app {
 
 // What the app is built with: where the sync service answers, the key of the stored
 // password, how the service's reachability is checked and how long a call may take.
@@ -37,7 +39,7 @@ class Application
 {
 public:
     Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
-                std::shared_ptr<Notices> notices, std::shared_ptr<MenuCounters> counters);
+                std::shared_ptr<shell::Notices> notices, std::shared_ptr<shell::MenuCounters> counters);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -70,7 +72,7 @@ private:
     platform::maps::InstanceRegistry registry_;
     std::vector<std::unique_ptr<platform::maps::EventMap>> maps_;
     std::unique_ptr<platform::maps::InjectionMap> managerInjection_;
-    MainEventMap* main_ = nullptr;
+    shell::MainEventMap* main_ = nullptr;
 };
 
-} // namespace tivora::shell
+} // namespace tivora::app

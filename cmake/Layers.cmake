@@ -1,0 +1,81 @@
+# The split of src/ into one library per layer. A library sees the headers of its own
+# files and of the libraries it links, and no others: its headers are linked into a
+# tree of their own under the build folder (layers/<target>), the one include folder it
+# gives. What the split cannot see (layers built into one target, Qt headers) is left
+# to scripts/check-layers.
+
+set(TIVORA_LAYER_TREES ${CMAKE_BINARY_DIR}/layers)
+
+# Sorts every source file of src/ into its target by TIVORA_FILE_TARGETS, then by the
+# deepest folder of TIVORA_FOLDER_TARGETS above it; builds the header trees; and writes
+# layers/targets.txt ("path target" per file) for the layer check.
+function(tivora_sort_sources)
+    foreach(table IN ITEMS TIVORA_FOLDER_TARGETS TIVORA_FILE_TARGETS)
+        set(pairs ${${table}})
+        while(pairs)
+            list(POP_FRONT pairs place target)
+            set(target_of_${place} ${target})
+        endwhile()
+    endforeach()
+
+    set(src ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${src} ${src}/*.cpp ${src}/*.h)
+    list(SORT files)
+    file(REMOVE_RECURSE ${TIVORA_LAYER_TREES})
+    set(listing "")
+    foreach(file IN LISTS files)
+        string(REGEX REPLACE "\\.[^./]*$" "" place "${file}")
+        while(place AND NOT DEFINED target_of_${place})
+            get_filename_component(place "${place}" DIRECTORY)
+        endwhile()
+        if(NOT place)
+            message(FATAL_ERROR "src/${file} is in no target: add its folder to TIVORA_FOLDER_TARGETS")
+        endif()
+        set(target ${target_of_${place}})
+        set_property(GLOBAL APPEND PROPERTY TIVORA_SOURCES_${target} ${src}/${file})
+        set_property(GLOBAL APPEND PROPERTY TIVORA_TARGETS_WITH_SOURCES ${target})
+        if(file MATCHES "\\.h$")
+            get_filename_component(folder ${TIVORA_LAYER_TREES}/${target}/${file} DIRECTORY)
+            file(MAKE_DIRECTORY ${folder})
+            file(CREATE_LINK ${src}/${file} ${TIVORA_LAYER_TREES}/${target}/${file} SYMBOLIC)
+        endif()
+        string(APPEND listing "${file} ${target}\n")
+    endforeach()
+    file(WRITE ${TIVORA_LAYER_TREES}/targets.txt "${listing}")
+endfunction()
+
+# tivora_layer_library(<target> [PUBLIC <libraries>] [PRIVATE <libraries>])
+function(tivora_layer_library target)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    get_property(sources GLOBAL PROPERTY TIVORA_SOURCES_${target})
+    add_library(${target} STATIC ${sources})
+    file(MAKE_DIRECTORY ${TIVORA_LAYER_TREES}/${target})
+    target_include_directories(${target} PUBLIC ${TIVORA_LAYER_TREES}/${target})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    tivora_warnings(${target})
+    set_property(GLOBAL APPEND PROPERTY TIVORA_MADE_TARGETS ${target})
+endfunction()
+
+# tivora_layer_executable(<target> [PRIVATE <libraries>])
+function(tivora_layer_executable target)
+    cmake_parse_arguments(ARG "" "" "PRIVATE" ${ARGN})
+    get_property(sources GLOBAL PROPERTY TIVORA_SOURCES_${target})
+    add_executable(${target} ${sources})
+    file(MAKE_DIRECTORY ${TIVORA_LAYER_TREES}/${target})
+    target_include_directories(${target} PRIVATE ${TIVORA_LAYER_TREES}/${target})
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE})
+    tivora_warnings(${target})
+    set_property(GLOBAL APPEND PROPERTY TIVORA_MADE_TARGETS ${target})
+endfunction()
+
+# Fails the configure step when files were sorted into a target nobody made.
+function(tivora_check_targets_made)
+    get_property(wanted GLOBAL PROPERTY TIVORA_TARGETS_WITH_SOURCES)
+    get_property(made GLOBAL PROPERTY TIVORA_MADE_TARGETS)
+    list(REMOVE_DUPLICATES wanted)
+    foreach(target IN LISTS wanted)
+        if(NOT target IN_LIST made)
+            message(FATAL_ERROR "src/ has files for ${target}, but no tivora_layer_library(${target}) makes it")
+        endif()
+    endforeach()
+endfunction()
