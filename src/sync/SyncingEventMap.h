@@ -54,7 +54,7 @@ public:
 
     // The build's form factor; announced with "formFactorChange" when it changes.
     const std::string& formFactor() const { return formFactor_.get(); }
-    void setFormFactor(std::string formFactor) { formFactor_.set(std::move(formFactor)); }
+    void setFormFactor(const std::string& formFactor) { formFactor_.set(formFactor); }
 
 private:
     void changeLogLists();
