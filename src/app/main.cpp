@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shell/Application.h"
 #include "sync/ServiceMonitor.h"
+#include "sync/SyncManager.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
     loop.runUntilIdle();
     std::cout << "Menu counters:\n";
     counters->write(std::cout);
+    if (auto* engine = app.registry().find<tivora::sync::SyncManager>(); engine && engine->lastFault())
+        std::cerr << "tivora: sync: " << engine->lastFault()->message << "\n";
     if (!counters->complete()) {
         std::cerr << "tivora: not every menu counter answered\n";
         return 1;
