@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/BuildSettings.h"
 #include "app/CounterReport.h"
@@ -39,8 +40,14 @@ std::string versionText(const std::optional<int>& version)
 std::string describe(const SetupResult& result)
 {
     std::string file = result.file.string();
-    if (result.error)
-        return "Cannot use the task database " + file + ": " + result.error->message;
+    if (result.error) {
+        std::string text = "Cannot use the task database " + file + ": " + result.error->message;
+        // A refused file is never written to; saying so tells the user nothing is lost.
+        std::error_code ignored;
+        if (std::filesystem::exists(result.file, ignored))
+            text += ". The file was left as it is.";
+        return text;
+    }
     switch (result.origin) {
     case SetupResult::Origin::Blueprint:
         return "Created the task database from the blueprint: " + file;
