@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/BuildSettings.h"
 #include "app/CounterReport.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "shell/Application.h"
 #include "sync/ServiceMonitor.h"
+#include "sync/SyncManager.h"
 
 namespace {
 
@@ -38,8 +40,14 @@ std::string versionText(const std::optional<int>& version)
 std::string describe(const SetupResult& result)
 {
     std::string file = result.file.string();
-    if (result.error)
-        return "Cannot use the task database " + file + ": " + result.error->message;
+    if (result.error) {
+        std::string text = "Cannot use the task database " + file + ": " + result.error->message;
+        // A refused file is never written to; saying so tells the user nothing is lost.
+        std::error_code ignored;
+        if (std::filesystem::exists(result.file, ignored))
+            text += ". The file was left as it is.";
+        return text;
+    }
     switch (result.origin) {
     case SetupResult::Origin::Blueprint:
         return "Created the task database from the blueprint: " + file;
@@ -99,6 +107,8 @@ int main(int argc, char** argv)
     loop.runUntilIdle();
     std::cout << "Menu counters:\n";
     counters->write(std::cout);
+    if (auto* engine = app.registry().find<tivora::sync::SyncManager>(); engine && engine->lastFault())
+        std::cerr << "tivora: sync: " << engine->lastFault()->message << "\n";
     if (!counters->complete()) {
         std::cerr << "tivora: not every menu counter answered\n";
         return 1;
