@@ -22,6 +22,7 @@ Stage::Stage(loop::RunLoop& loop, events::EventDispatcher& application, QSize si
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_->setSceneRect(0, 0, size.width(), size.height());
     scene_->setBackgroundBrush(color_);
+    setName("stage");
     scene_->addItem(this);
     setStageOf(this);
     content_ = addLayer("content");

@@ -110,7 +110,8 @@ StyledText StyledText::fromHtml(const QString& html, const TextFormat& base)
         std::optional<TextAlign> align = alignOf(block.blockFormat());
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             QTextFragment piece = fragment.fragment();
-            if (!piece.isValid())
+            // Pictures the text names are never loaded, so they take no place either.
+            if (!piece.isValid() || piece.charFormat().isImageFormat())
                 continue;
             QString text = normalizedBreaks(piece.text());
             TextFormat format = base.overlaid(formatOf(piece.charFormat()));
