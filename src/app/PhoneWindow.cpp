@@ -5,6 +5,7 @@
 
 #include "app/CounterBoard.h"
 #include "app/StartupText.h"
+#include "platform/ui/ActivationWatch.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/QtRunLoop.h"
@@ -40,20 +41,9 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     }
     std::cout << describe(result) << "\n";
 
-    // The first activation is the start itself; later ones are returns to the front.
-    bool active = false;
-    bool started = false;
-    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &view, [&](Qt::ApplicationState state) {
-        bool nowActive = state == Qt::ApplicationActive;
-        if (nowActive == active)
-            return;
-        active = nowActive;
-        if (!active)
-            app.deactivate();
-        else if (started)
-            app.activate();
-        started = true;
-    });
+    ui::ActivationWatch activation([&app] { app.activate(); }, [&app] { app.deactivate(); });
+    QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &view,
+                     [&activation](Qt::ApplicationState state) { activation.stateChanged(state); });
     view.show();
     view.startFrames(FRAMES_PER_SECOND);
     return QApplication::exec();

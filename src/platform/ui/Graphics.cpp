@@ -59,8 +59,9 @@ void Graphics::beginGradientFill(const std::vector<QRgb>& colors, const std::vec
 {
     changing();
     commitAll();
-    // The gradient runs from -0.5 to 0.5 along x in a unit box, which the box's
-    // transform scales, turns and places.
+    // The gradient runs from -0.5 to 0.5 along x in a unit square: turned first, then
+    // stretched to the box (so a quarter turn runs from the box's top to its bottom),
+    // then placed at the box's centre.
     QLinearGradient gradient(-0.5, 0, 0.5, 0);
     std::size_t stops = std::min({colors.size(), alphas.size(), ratios.size()});
     for (std::size_t i = 0; i < stops; ++i)
@@ -68,8 +69,8 @@ void Graphics::beginGradientFill(const std::vector<QRgb>& colors, const std::vec
     QBrush brush(gradient);
     QTransform transform;
     transform.translate(box.tx + box.width / 2, box.ty + box.height / 2);
-    transform.rotateRadians(box.rotation);
     transform.scale(box.width, box.height);
+    transform.rotateRadians(box.rotation);
     brush.setTransform(transform);
     fillBrush_ = brush;
 }

@@ -12,8 +12,8 @@ class QPainter;
 
 namespace tivora::platform::ui {
 
-// The box a linear gradient runs across: left to right over `width`, turned by
-// `rotation` radians about the box's centre.
+// The box a linear gradient runs across: left to right, turned by `rotation` radians
+// about the box's centre and stretched to the box (a quarter turn: top to bottom).
 struct GradientBox
 {
     double width = 0;

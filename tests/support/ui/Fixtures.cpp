@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/ui/ListScreen.h"
 #include "support/ui/PlatformDemo.h"
 
 namespace tivora::testing::ui {
@@ -10,6 +11,7 @@ const std::vector<Fixture>& fixtures()
 {
     static const std::vector<Fixture> all = {
         {"platform-demo", [](platform::ui::Stage& stage) { PlatformDemo::build(stage); }},
+        {"list-screen", [](platform::ui::Stage& stage) { ListScreen::build(stage); }},
     };
     return all;
 }
