@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "platform/ui/FilterEffect.h"
@@ -272,45 +273,48 @@ void DisplayObject::updateEffect()
     effect_->setFilters(filters_);
 }
 
+namespace {
+
+// The properties a tween can move, by the names the app's tweens give them.
+struct TweenProperty
+{
+    std::string_view name;
+    double (*read)(const DisplayObject&);
+    void (*write)(DisplayObject&, double);
+};
+
+constexpr std::array<TweenProperty, 8> TWEEN_PROPERTIES = {{
+    {"x", [](const DisplayObject& o) { return o.x(); }, [](DisplayObject& o, double v) { o.setX(v); }},
+    {"y", [](const DisplayObject& o) { return o.y(); }, [](DisplayObject& o, double v) { o.setY(v); }},
+    {"alpha", [](const DisplayObject& o) { return o.alpha(); }, [](DisplayObject& o, double v) { o.setAlpha(v); }},
+    {"scaleX", [](const DisplayObject& o) { return o.scaleX(); }, [](DisplayObject& o, double v) { o.setScaleX(v); }},
+    {"scaleY", [](const DisplayObject& o) { return o.scaleY(); }, [](DisplayObject& o, double v) { o.setScaleY(v); }},
+    {"rotation", [](const DisplayObject& o) { return o.rotationDegrees(); },
+     [](DisplayObject& o, double v) { o.setRotationDegrees(v); }},
+    {"width", [](const DisplayObject& o) { return o.width(); }, [](DisplayObject& o, double v) { o.setWidth(v); }},
+    {"height", [](const DisplayObject& o) { return o.height(); }, [](DisplayObject& o, double v) { o.setHeight(v); }},
+}};
+
+const TweenProperty* tweenProperty(std::string_view name)
+{
+    for (const TweenProperty& property : TWEEN_PROPERTIES)
+        if (property.name == name)
+            return &property;
+    return nullptr;
+}
+
+} // namespace
+
 double DisplayObject::tweenValue(std::string_view property) const
 {
-    if (property == "x")
-        return x();
-    if (property == "y")
-        return y();
-    if (property == "alpha")
-        return alpha();
-    if (property == "scaleX")
-        return scaleX_;
-    if (property == "scaleY")
-        return scaleY_;
-    if (property == "rotation")
-        return rotation_;
-    if (property == "width")
-        return width();
-    if (property == "height")
-        return height();
-    return 0;
+    const TweenProperty* found = tweenProperty(property);
+    return found ? found->read(*this) : 0;
 }
 
 void DisplayObject::setTweenValue(std::string_view property, double value)
 {
-    if (property == "x")
-        setX(value);
-    else if (property == "y")
-        setY(value);
-    else if (property == "alpha")
-        setAlpha(value);
-    else if (property == "scaleX")
-        setScaleX(value);
-    else if (property == "scaleY")
-        setScaleY(value);
-    else if (property == "rotation")
-        setRotationDegrees(value);
-    else if (property == "width")
-        setWidth(value);
-    else if (property == "height")
-        setHeight(value);
+    if (const TweenProperty* found = tweenProperty(property))
+        found->write(*this, value);
 }
 
 QRectF DisplayObject::boundingRect() const

@@ -106,15 +106,20 @@ void Graphics::moveTo(double x, double y)
     linePath_.moveTo(position_);
 }
 
-void Graphics::lineTo(double x, double y)
+void Graphics::openFigure()
 {
     changing();
-    if (!figureOpen_) {
-        figureStart_ = position_;
-        fillPath_.moveTo(position_);
-        linePath_.moveTo(position_);
-        figureOpen_ = true;
-    }
+    if (figureOpen_)
+        return;
+    figureStart_ = position_;
+    fillPath_.moveTo(position_);
+    linePath_.moveTo(position_);
+    figureOpen_ = true;
+}
+
+void Graphics::lineTo(double x, double y)
+{
+    openFigure();
     position_ = QPointF(x, y);
     fillPath_.lineTo(position_);
     linePath_.lineTo(position_);
@@ -122,13 +127,7 @@ void Graphics::lineTo(double x, double y)
 
 void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY)
 {
-    changing();
-    if (!figureOpen_) {
-        figureStart_ = position_;
-        fillPath_.moveTo(position_);
-        linePath_.moveTo(position_);
-        figureOpen_ = true;
-    }
+    openFigure();
     position_ = QPointF(anchorX, anchorY);
     fillPath_.quadTo(QPointF(controlX, controlY), position_);
     linePath_.quadTo(QPointF(controlX, controlY), position_);

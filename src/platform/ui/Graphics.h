@@ -71,6 +71,8 @@ private:
     };
 
     void changing();
+    // Starts a figure at the present position unless one is open.
+    void openFigure();
     void commitFill();
     void commitLine();
     void closeFillFigure();

@@ -28,26 +28,26 @@ bool StageScene::press(QGraphicsSceneMouseEvent* event)
 
 void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    toWidget_ = press(event);
-    if (toWidget_)
-        QGraphicsScene::mousePressEvent(event);
-    else
-        event->accept();
+    pressWith(event, false);
 }
 
 void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
+    pressWith(event, true);
+}
+
+void StageScene::pressWith(QGraphicsSceneMouseEvent* event, bool second)
+{
+    // Only the primary button is the pointer.
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
     }
     toWidget_ = press(event);
-    if (toWidget_)
+    if (toWidget_ && second)
         QGraphicsScene::mouseDoubleClickEvent(event);
+    else if (toWidget_)
+        QGraphicsScene::mousePressEvent(event);
     else
         event->accept();
 }

@@ -25,6 +25,9 @@ protected:
 private:
     // Whether the press went to an input: its widget then hears the rest of it.
     bool press(QGraphicsSceneMouseEvent* event);
+    // A press (`second`: the second of a double click), then Qt's delivery of it when
+    // it went to an input.
+    void pressWith(QGraphicsSceneMouseEvent* event, bool second);
 
     Stage& stage_;
     bool toWidget_ = false;

@@ -12,21 +12,6 @@ namespace {
 // Wide enough for any line that is not wrapped.
 constexpr double UNBOUNDED = 1.0e6;
 
-Qt::Alignment alignmentOf(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Right:
-        return Qt::AlignRight;
-    case TextAlign::Center:
-        return Qt::AlignHCenter;
-    case TextAlign::Justify:
-        return Qt::AlignJustify;
-    case TextAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 QString escaped(const QString& text)
 {
     QString html = text.toHtmlEscaped();

@@ -16,6 +16,21 @@ template <typename T> void lay(std::optional<T>& field, const std::optional<T>& 
 }
 } // namespace
 
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Center:
+        return Qt::AlignHCenter;
+    case TextAlign::Justify:
+        return Qt::AlignJustify;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
 TextFormat TextFormat::overlaid(const TextFormat& over) const
 {
     TextFormat result = *this;

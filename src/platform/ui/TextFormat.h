@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <Qt>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,8 @@ class QFont;
 namespace tivora::platform::ui {
 
 enum class TextAlign { Left, Right, Center, Justify };
+
+Qt::Alignment alignmentOf(TextAlign align);
 
 // How a range of text looks. Every field may be unset; a format laid over another
 // changes only the fields it sets. Sizes, margins and spacings are in pixels.

@@ -23,20 +23,6 @@ void makeTransparent(QWidget& widget)
     widget.setMinimumSize(0, 0);
 }
 
-Qt::Alignment alignmentOf(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Right:
-        return Qt::AlignRight;
-    case TextAlign::Center:
-        return Qt::AlignHCenter;
-    case TextAlign::Justify:
-    case TextAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 TextInput::TextInput(bool multiline) : DisplayObject(Kind::Input), proxy_(new QGraphicsProxyWidget(this))
