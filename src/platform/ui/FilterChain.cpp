@@ -26,7 +26,7 @@ struct Plane
 };
 
 // What one shadow or glow does, in common terms.
-struct ShadowSpec
+struct Shading
 {
     QPoint offset;
     QRgb color;
@@ -40,7 +40,7 @@ struct ShadowSpec
     bool hideObject;
 };
 
-ShadowSpec specOf(const Filter& filter)
+Shading shadingOf(const Filter& filter)
 {
     auto window = [](double blur) { return std::max(1, static_cast<int>(std::lround(blur))); };
     if (const auto* shadow = std::get_if<DropShadowFilter>(&filter)) {
@@ -77,14 +77,14 @@ int spread(int window, int passes)
     return window > 1 ? passes * (window / 2 + 1) : 0;
 }
 
-QMargins reachOf(const ShadowSpec& spec)
+QMargins reachOf(const Shading& shading)
 {
-    if (spec.inner)
+    if (shading.inner)
         return {};
-    int x = spread(spec.windowX, spec.passes);
-    int y = spread(spec.windowY, spec.passes);
-    return {x + std::max(0, -spec.offset.x()), y + std::max(0, -spec.offset.y()), x + std::max(0, spec.offset.x()),
-            y + std::max(0, spec.offset.y())};
+    int x = spread(shading.windowX, shading.passes);
+    int y = spread(shading.windowY, shading.passes);
+    return {x + std::max(0, -shading.offset.x()), y + std::max(0, -shading.offset.y()),
+            x + std::max(0, shading.offset.x()), y + std::max(0, shading.offset.y())};
 }
 
 // One box-blur pass along rows (`horizontal`) or columns: each value becomes the mean
@@ -150,9 +150,9 @@ QRgb scaled(QRgb pixel, int by)
     return qRgba(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)), channel(qAlpha(pixel)));
 }
 
-PlacedImage applyOne(const PlacedImage& source, const ShadowSpec& spec)
+PlacedImage applyOne(const PlacedImage& source, const Shading& shading)
 {
-    QMargins pad = reachOf(spec);
+    QMargins pad = reachOf(shading);
     int width = source.image.width() + pad.left() + pad.right();
     int height = source.image.height() + pad.top() + pad.bottom();
     QImage object(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -166,17 +166,18 @@ PlacedImage applyOne(const PlacedImage& source, const ShadowSpec& spec)
     // The coverage that casts the shadow: the object's for an outer one, the outside's
     // for an inner one (beyond the picture lies the outside).
     Plane mask{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height),
-               static_cast<std::uint8_t>(spec.inner ? 255 : 0)};
+               static_cast<std::uint8_t>(shading.inner ? 255 : 0)};
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(object.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             int a = qAlpha(row[x]);
-            mask.values[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(spec.inner ? 255 - a : a);
+            mask.values[static_cast<std::size_t>(y) * width + x] =
+                static_cast<std::uint8_t>(shading.inner ? 255 - a : a);
         }
     }
-    for (int pass = 0; pass < spec.passes; ++pass) {
-        boxPass(mask, spec.windowX, true);
-        boxPass(mask, spec.windowY, false);
+    for (int pass = 0; pass < shading.passes; ++pass) {
+        boxPass(mask, shading.windowX, true);
+        boxPass(mask, shading.windowY, false);
     }
 
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -184,23 +185,23 @@ PlacedImage applyOne(const PlacedImage& source, const ShadowSpec& spec)
         const auto* objectRow = reinterpret_cast<const QRgb*>(object.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            int cast = mask.at(x - spec.offset.x(), y - spec.offset.y());
-            int coverage = clampByte(clampByte(cast * spec.strength) * spec.alpha);
+            int cast = mask.at(x - shading.offset.x(), y - shading.offset.y());
+            int coverage = clampByte(clampByte(cast * shading.strength) * shading.alpha);
             QRgb self = objectRow[x];
             int selfAlpha = qAlpha(self);
             QRgb pixel;
-            if (spec.inner) {
+            if (shading.inner) {
                 // Inside the object only: the shadow laid on the object's pixels.
-                QRgb shade = tinted(spec.color, (coverage * selfAlpha + 127) / 255);
-                if (spec.knockout || spec.hideObject)
+                QRgb shade = tinted(shading.color, (coverage * selfAlpha + 127) / 255);
+                if (shading.knockout || shading.hideObject)
                     pixel = shade;
                 else
                     pixel = plus(shade, scaled(self, 255 - coverage));
             } else {
-                QRgb shade = tinted(spec.color, coverage);
-                if (spec.knockout)
+                QRgb shade = tinted(shading.color, coverage);
+                if (shading.knockout)
                     pixel = scaled(shade, 255 - selfAlpha);
-                else if (spec.hideObject)
+                else if (shading.hideObject)
                     pixel = shade;
                 else
                     pixel = over(self, shade);
@@ -217,7 +218,7 @@ PlacedImage FilterChain::apply(const PlacedImage& source, const FilterList& filt
 {
     PlacedImage current{source.image.convertToFormat(QImage::Format_ARGB32_Premultiplied), source.origin};
     for (const Filter& filter : filters)
-        current = applyOne(current, specOf(filter));
+        current = applyOne(current, shadingOf(filter));
     return current;
 }
 
@@ -225,7 +226,7 @@ QMargins FilterChain::reach(const FilterList& filters)
 {
     QMargins total;
     for (const Filter& filter : filters)
-        total += reachOf(specOf(filter));
+        total += reachOf(shadingOf(filter));
     return total;
 }
 
