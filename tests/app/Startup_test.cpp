@@ -118,7 +118,8 @@ protected:
     static void SetUpTestSuite()
     {
         used_ = new test::TemporaryFolder;
-        auto first = test::runProgram(executable, {"--storage", (used_->path() / "storage").string()}, used_->path());
+        auto first = test::runProgram(executable, {"--counters", "--storage", (used_->path() / "storage").string()},
+                                      used_->path());
         ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     }
     static void TearDownTestSuite()
@@ -141,7 +142,7 @@ protected:
 
     test::ProgramRun start(std::optional<test::SystemUser> user = std::nullopt)
     {
-        return test::runProgram(executable, {"--storage", storage.folder.string()}, scratch.path(), user);
+        return test::runProgram(executable, {"--counters", "--storage", storage.folder.string()}, scratch.path(), user);
     }
 
     static test::TemporaryFolder* used_;
