@@ -53,16 +53,26 @@ void Daily(benchmark::State& state)
     expand(state, rule("DAILY", nullptr));
 }
 
-// Six months ahead of a daily series that began ten years earlier: the periods
-// before the window are skipped, not walked.
-void DailyFillAheadOfAnOldSeries(benchmark::State& state)
+// Six months ahead of a series that began ten years earlier, as a top-up writes them
+// after the last date written: the periods before the window are skipped, not walked.
+void FillAheadOfAnOldSeries(benchmark::State& state, const char* frequency, const char* days)
 {
-    Recurrence r = rule("DAILY", nullptr);
+    Recurrence r = rule(frequency, days);
     r.setStartOn(time_point_cast<milliseconds>(sys_days{2015y / January / 1}));
-    const TimePoint from = time_point_cast<milliseconds>(seriesStart);
+    const TimePoint after = time_point_cast<milliseconds>(seriesStart - std::chrono::days{1});
     const TimePoint to = time_point_cast<milliseconds>(sys_days{2025y / July / 1});
     for (auto _ : state)
-        benchmark::DoNotOptimize(r.getOccurenceDates(from, to));
+        benchmark::DoNotOptimize(r.getOccurenceDatesAfter(after, to));
+}
+
+void DailyFillAheadOfAnOldSeries(benchmark::State& state)
+{
+    FillAheadOfAnOldSeries(state, "DAILY", nullptr);
+}
+
+void WeeklyFillAheadOfAnOldSeries(benchmark::State& state)
+{
+    FillAheadOfAnOldSeries(state, "WEEKLY", "MO,WE,FR");
 }
 
 // A rule that can never match, asked for its first date with nothing to end the walk.
@@ -89,5 +99,6 @@ BENCHMARK(WeeklyMoWeFr)->Arg(6)->Arg(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MonthlyLastFriday)->Arg(6)->Arg(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Daily)->Arg(6)->Arg(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DailyFillAheadOfAnOldSeries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WeeklyFillAheadOfAnOldSeries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NeverMatchingFirstOccurrence)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DailyWithoutAnyEnd)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -31,24 +32,18 @@ constexpr int batchSize = 1000;
 class BenchDatabase
 {
 public:
-    BenchDatabase()
+    BenchDatabase() : file_(folder_.path() / "bench.db")
     {
-        std::string pattern = (fs::temp_directory_path() / "tivora-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        folder_ = pattern;
-        file_ = folder_ / "bench.db";
         if (tivora::platform::sql::writeDatabaseFromScript(
                 file_,
                 std::string(tivora::model::DatabaseSetup::blueprintSql()) +
                     "INSERT INTO tag (id, name, taskCount, lastUsed) VALUES ('one', 'errands', 3, 1741356309000);"))
             std::abort();
     }
-    ~BenchDatabase() { fs::remove_all(folder_); }
     const fs::path& file() const { return file_; }
 
 private:
-    fs::path folder_;
+    tivora::test::TemporaryFolder folder_;
     fs::path file_;
 };
 

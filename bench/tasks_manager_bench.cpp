@@ -32,11 +32,11 @@
 #include "shell/GlobalStateManager.h"
 #include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
+#include "support/TemporaryFolder.h"
 #include "sync/SyncManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace tivora;
 using business::TasksManager;
 
@@ -79,11 +79,7 @@ class Road
 public:
     Road()
     {
-        std::string pattern = (fs::temp_directory_path() / "tivora-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        folder_ = pattern;
-        const auto file = folder_ / "tivora.db";
+        const auto file = folder_.path() / "tivora.db";
         if (platform::sql::writeDatabaseFromScript(
                 file, std::string(model::DatabaseSetup::blueprintSql()) + fillScript(), 4096))
             std::abort();
@@ -115,7 +111,6 @@ public:
     {
         map.reset();
         service_.reset();
-        fs::remove_all(folder_);
     }
 
     TasksManager& manager() { return registry.get<TasksManager>(); }
@@ -131,7 +126,7 @@ public:
     platform::events::Subscription records;
 
 private:
-    fs::path folder_;
+    test::TemporaryFolder folder_;
     std::unique_ptr<data::SQLService> service_;
 };
 

@@ -106,6 +106,23 @@ std::vector<ColumnInfo> BlueprintSchema::columnsOf(platform::sql::Connection& co
     return out;
 }
 
+std::optional<std::string> BlueprintSchema::firstMissing(platform::sql::Connection& connection) const
+{
+    for (const auto& [table, expected] : tables_) {
+        auto present = columnsOf(connection, table);
+        if (present.empty())
+            return "the table " + table;
+        for (const auto& column : expected.columns) {
+            const auto wanted = folded(column.name, std::tolower);
+            bool found = std::any_of(present.begin(), present.end(),
+                                     [&](const ColumnInfo& info) { return folded(info.name, std::tolower) == wanted; });
+            if (!found)
+                return "the column " + table + "." + column.name;
+        }
+    }
+    return std::nullopt;
+}
+
 bool BlueprintSchema::hasLayout(platform::sql::Connection& connection, std::string_view table) const
 {
     const auto* expected = columns(table);

@@ -54,6 +54,10 @@ public:
     // Whether `table` in that database has the blueprint's layout: the same columns,
     // types, defaults and key.
     bool hasLayout(platform::sql::Connection& connection, std::string_view table) const;
+    // The first table or column of the blueprint that database lacks, as "the table
+    // task" or "the column task.title"; none when it has them all. Tables and columns of
+    // its own beyond them do not count.
+    std::optional<std::string> firstMissing(platform::sql::Connection& connection) const;
 
 private:
     struct Table

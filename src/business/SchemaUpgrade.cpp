@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
+
+#include "business/WritableCheck.h"
 
 namespace tivora::business {
 
@@ -32,15 +37,72 @@ platform::sql::Outcome<std::optional<platform::fields::Value>> firstValue(Connec
     return std::optional<platform::fields::Value>{rows->front().begin()->second};
 }
 
+platform::sql::Outcome<std::optional<platform::fields::Value>> storedVersion(Connection& connection)
+{
+    return firstValue(connection, "SELECT value FROM preference WHERE id = 'version' ORDER BY rowid LIMIT 1");
+}
+
 platform::sql::Outcome<std::optional<int>> readVersion(Connection& connection)
 {
-    auto value = firstValue(connection, "SELECT value FROM preference WHERE id = 'version' ORDER BY rowid LIMIT 1");
+    auto value = storedVersion(connection);
     if (!value.ok())
         return value.fault();
     if (!value.value())
         return std::optional<int>{};
     // Stored as text by older versions: "4" reads as 4, text that is no number as 0.
     return std::optional<int>{static_cast<int>(platform::fields::toInteger(*value.value()))};
+}
+
+// The schema version a stored value names: a whole number, also as text ("4", as older
+// versions stored it); none for anything else.
+std::optional<int> versionNumber(const platform::fields::Value& value)
+{
+    constexpr std::int64_t largest = std::numeric_limits<int>::max();
+    constexpr std::int64_t smallest = std::numeric_limits<int>::min();
+    std::optional<std::int64_t> whole;
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        whole = *number;
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        if (std::isfinite(*real) && std::trunc(*real) == *real && std::fabs(*real) < 1e12)
+            whole = static_cast<std::int64_t>(*real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        std::int64_t parsed = 0;
+        auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
+        if (!text->empty() && error == std::errc{} && end == text->data() + text->size())
+            whole = parsed;
+    }
+    if (!whole || *whole > largest || *whole < smallest)
+        return std::nullopt;
+    return static_cast<int>(*whole);
+}
+
+// A stored value as a short quotation for a message, or nothing when it would not
+// read as one (too long, or holding characters a terminal would act on).
+std::string quoted(const platform::fields::Value& value)
+{
+    if (platform::fields::isNull(value))
+        return " (no value)";
+    std::string text = platform::fields::toText(value);
+    bool printable = std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
+    return printable && text.size() <= 20 ? " \"" + text + "\"" : std::string();
+}
+
+// Whether the app may work on a file whose "version" preference holds `stored`: the
+// schema of a file without a version, or with one that is no number or newer than
+// this app's, is not one it knows, and writing into it could lose what it holds.
+std::optional<Fault> unknownSchema(const std::optional<platform::fields::Value>& stored, int currentVersion)
+{
+    if (!stored)
+        return Fault{"NO_VERSION", "it holds no schema version (its preference \"version\" is missing)", ""};
+    auto number = versionNumber(*stored);
+    if (!number)
+        return Fault{"BAD_VERSION", "its schema version" + quoted(*stored) + " is not a number", ""};
+    if (*number > currentVersion)
+        return Fault{"NEWER_VERSION",
+                     "a newer version of the app made it (schema version " + std::to_string(*number) +
+                         "; this version knows versions up to " + std::to_string(currentVersion) + ")",
+                     ""};
+    return std::nullopt;
 }
 
 Step setVersion(Connection& connection, int version)
@@ -81,20 +143,33 @@ VersionCheck SchemaUpgrade::checkVersion(const std::filesystem::path& file) cons
         return check;
     };
 
+    if (auto fault = checkWritable(connection, file)) {
+        check.error = fault;
+        return check;
+    }
+
     if (auto fault = run(connection, "BEGIN IMMEDIATE"))
         return failed(*fault);
-    auto version = readVersion(connection);
-    if (!version.ok())
-        return failed(version.fault());
-    check.versionBefore = version.value();
-    if (version.value() && *version.value() < currentVersion_) {
-        if (auto fault = update(connection, *version.value()))
+    auto stored = storedVersion(connection);
+    if (!stored.ok())
+        return failed(stored.fault());
+    // Nothing is written into a schema this version does not know.
+    if (auto fault = unknownSchema(stored.value(), currentVersion_))
+        return failed(*fault);
+    const int version = *versionNumber(*stored.value());
+    check.versionBefore = version;
+    if (version < currentVersion_) {
+        if (auto fault = update(connection, version))
             return failed(*fault);
         check.upgraded = true;
     }
-    // Only a schema this version knows gets indexes: none without a version row, none
-    // for a version it has no steps from, and none for a later one.
-    if (const auto stored = version.value(); stored && *stored >= 1 && *stored <= currentVersion_)
+    // A table or column lost from the file would fail the statements that need it only
+    // once the app is under way, after other writes.
+    if (auto missing = blueprint_.firstMissing(connection))
+        return failed(Fault{"SCHEMA", *missing + " is missing", ""});
+    // Only a schema this version knows gets indexes: none for a version it has no
+    // steps from.
+    if (version >= 1)
         if (auto fault = addMissingIndexes(connection))
             return failed(*fault);
     if (auto fault = run(connection, "COMMIT"))
@@ -236,9 +311,6 @@ std::optional<Fault> SchemaUpgrade::addMissingIndexes(Connection& connection) co
         if (!present.ok())
             return present.fault();
         if (present.value().data)
-            continue;
-        // A table the database lacks is a fault of its own; an index is not the place to report it.
-        if (BlueprintSchema::columnsOf(connection, index.table).empty())
             continue;
         if (auto fault = run(connection, index.createStatement))
             return fault;

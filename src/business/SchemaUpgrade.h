@@ -27,6 +27,10 @@ struct VersionCheck
 // away rows it can keep. Tables, columns and indexes come from the blueprint; an index
 // is no new version, so a database at the current version gains the indexes it lacks
 // in the same transaction.
+//
+// A file the app could not work on is refused before anything is written to it: one
+// it may not write to, one without a version or with one that is no number or newer
+// than the current version, and one that lacks a table or column of the blueprint.
 class SchemaUpgrade
 {
 public:
@@ -41,8 +45,8 @@ public:
     std::optional<platform::async::Fault> upgradeTo3(platform::sql::Connection& connection) const;
     std::optional<platform::async::Fault> upgradeTo4(platform::sql::Connection& connection) const;
     std::optional<platform::async::Fault> upgradeTo5(platform::sql::Connection& connection) const;
-    // Creates the blueprint's indexes the database lacks, on the tables it has; changes
-    // nothing when all are there.
+    // Creates the blueprint's indexes the database lacks; changes nothing when all are
+    // there. Runs on a database that has every table of the blueprint.
     std::optional<platform::async::Fault> addMissingIndexes(platform::sql::Connection& connection) const;
 
 private:

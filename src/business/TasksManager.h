@@ -140,8 +140,9 @@ public:
     // Repeating tasks.
     // Makes the task a master of its rule, its first date on or after the rule's start.
     void makeRepeating(model::Task& task);
-    // The dates to write ahead for each rule: from the day after its last written date
-    // to about six months past it. The argument of TaskDAO::insertMultipleDates.
+    // The dates to write ahead for each rule: every date after its last written one up
+    // to about six months past it, or the next one when those months hold none. The
+    // argument of TaskDAO::insertMultipleDates.
     std::vector<data::TaskDAO::MasterDates>
     createRepeatingDates(const std::vector<std::shared_ptr<model::Recurrence>>& rules) const;
     // The one date of "RecurringDateEvent.ADD" as TaskDAO::insertMultipleDates takes it,

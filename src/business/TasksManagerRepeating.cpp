@@ -104,7 +104,16 @@ TasksManager::createRepeatingDates(const std::vector<std::shared_ptr<Recurrence>
         data::TaskDAO::MasterDates item{rule->taskId().value_or(""), rule->userId().value_or(""), {}};
         if (const auto& last = rule->maxDateAdded()) {
             const TimePoint to = platform::date::startOfLocalDay(platform::date::addMonths(*last, MONTHS_AHEAD));
-            item.dates = rule->getOccurenceDates(*last + oneDay, to);
+            // Every date after the last one written, the rest of its week, month or year
+            // included: the last written date often lies inside a period.
+            item.dates = rule->getOccurenceDatesAfter(*last, to);
+            // Six months without a date (a yearly rule, one every eight months) would keep
+            // the rule at the same last date at every top-up: the next date is written
+            // however far ahead it lies.
+            if (item.dates.empty()) {
+                item.dates = rule->getOccurenceDatesAfter(*last, std::nullopt, 1);
+                item.dates.resize(std::min<std::size_t>(item.dates.size(), 1));
+            }
         }
         items.push_back(std::move(item));
     }

@@ -23,13 +23,20 @@ const std::array<PullKind, 7>& pullKinds()
     return kinds;
 }
 
-PullLists PullLists::fromAnswer(const nlohmann::json& answer)
+std::optional<PullLists> PullLists::fromAnswer(const nlohmann::json& answer, std::string* problem)
 {
     PullLists lists;
     for (const auto& kind : pullKinds()) {
         auto& ids = lists.ids[kind.entityType];
-        if (answer.is_object() && answer.contains(kind.answerKey))
-            ids = identifiersOf(answer.at(kind.answerKey));
+        if (!answer.is_object() || !answer.contains(kind.answerKey))
+            continue;
+        std::size_t notIds = 0;
+        ids = identifiersOf(answer.at(kind.answerKey), &notIds);
+        if (notIds != 0) {
+            if (problem)
+                *problem = kind.answerKey;
+            return std::nullopt;
+        }
     }
     return lists;
 }

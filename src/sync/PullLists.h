@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ struct PullLists
 {
     std::map<std::string, std::vector<std::string>> ids;
 
-    // The id lists of a pull answer; a missing list is empty, entries that are no
-    // identifier are left out.
-    static PullLists fromAnswer(const nlohmann::json& answer);
+    // The id lists of a pull answer; a missing list is empty. None, and the key of the
+    // list at fault in `problem`, when a list is not a list of identifiers: taken in
+    // part, the pull would count the rest as fetched for good.
+    static std::optional<PullLists> fromAnswer(const nlohmann::json& answer, std::string* problem = nullptr);
     // The list of `entityType`; empty for a type the walk does not know.
     const std::vector<std::string>& of(const std::string& entityType) const;
     // Takes every occurrence of `done` out of the list of `entityType`.

@@ -1,5 +1,6 @@
 #include "sync/RecordMapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -272,14 +273,29 @@ template <typename T> std::shared_ptr<T> fromRecord(const nlohmann::json& record
     return item;
 }
 
-template <typename T> MappedRecords<T> fromRecords(const nlohmann::json& records)
+namespace {
+template <typename T>
+MappedRecords<T> mappedRecords(const nlohmann::json& records, const std::vector<std::string>* asked)
 {
     MappedRecords<T> out;
     if (!records.is_array()) {
         out.rejected.push_back(RecordRejection{Kind<T>::entityType, "", "the records are not a list"});
         return out;
     }
+    auto wasAsked = [asked](const Json& record) {
+        if (!asked || !record.is_object())
+            return true;
+        auto key = record.find(Kind<T>::key);
+        // A record without a readable key is rejected by the checks, not counted here.
+        if (key == record.end() || !key->is_string())
+            return true;
+        return std::find(asked->begin(), asked->end(), key->template get_ref<const std::string&>()) != asked->end();
+    };
     for (const auto& record : records) {
+        if (!wasAsked(record)) {
+            ++out.unasked;
+            continue;
+        }
         RecordRejection rejection;
         if (auto item = fromRecord<T>(record, &rejection))
             out.items.push_back(std::move(item));
@@ -287,6 +303,17 @@ template <typename T> MappedRecords<T> fromRecords(const nlohmann::json& records
             out.rejected.push_back(std::move(rejection));
     }
     return out;
+}
+} // namespace
+
+template <typename T> MappedRecords<T> fromRecords(const nlohmann::json& records)
+{
+    return mappedRecords<T>(records, nullptr);
+}
+
+template <typename T> MappedRecords<T> fromRecords(const nlohmann::json& records, const std::vector<std::string>& asked)
+{
+    return mappedRecords<T>(records, &asked);
 }
 
 std::vector<std::string> identifiersOf(const nlohmann::json& list, std::size_t* skipped)
@@ -312,7 +339,8 @@ std::vector<std::string> identifiersOf(const nlohmann::json& list, std::size_t* 
     template nlohmann::json toRecord<T>(const T&);                                                                     \
     template nlohmann::json toRecords<T>(const std::vector<std::shared_ptr<T>>&);                                      \
     template std::shared_ptr<T> fromRecord<T>(const nlohmann::json&, RecordRejection*);                                \
-    template MappedRecords<T> fromRecords<T>(const nlohmann::json&);
+    template MappedRecords<T> fromRecords<T>(const nlohmann::json&);                                                   \
+    template MappedRecords<T> fromRecords<T>(const nlohmann::json&, const std::vector<std::string>&);
 
 TIVORA_SYNC_RECORD_KIND(model::Task)
 TIVORA_SYNC_RECORD_KIND(model::Project)

@@ -38,6 +38,8 @@ template <typename T> struct MappedRecords
 {
     std::vector<std::shared_ptr<T>> items;
     std::vector<RecordRejection> rejected;
+    // Records left out because their key is not among the ids asked for.
+    std::size_t unasked = 0;
 };
 
 template <typename T> nlohmann::json toRecord(const T& item);
@@ -63,6 +65,10 @@ template <typename T> std::shared_ptr<T> fromRecord(const nlohmann::json& record
 // Every record of a JSON array that passes, in order, and a rejection for each one
 // that does not (a value that is no array is one rejection).
 template <typename T> MappedRecords<T> fromRecords(const nlohmann::json& records);
+// The same for the records of a fetch, keeping only those whose key is one of `asked`:
+// an answer is taken for the items the request named, never for others.
+template <typename T>
+MappedRecords<T> fromRecords(const nlohmann::json& records, const std::vector<std::string>& asked);
 
 // The identifiers of an answer's id list ("deleted", the lists of a pull); entries that
 // are no identifier are left out and counted in `skipped`.

@@ -163,7 +163,16 @@ void SyncManager::pullAnswered(const json& answer)
         failChain(answer, SyncChannel::Account);
         return;
     }
-    pullEntitiesFinished(PullLists::fromAnswer(answer), {}, {}, *time);
+    std::string problem;
+    auto lists = PullLists::fromAnswer(answer, &problem);
+    if (!lists) {
+        checkSyncFault(platform::async::Fault{platform::remote::faultCodes::invalidAnswer,
+                                              "The pull answer's \"" + problem + "\" is not a list of identifiers",
+                                              "operation pull"},
+                       SyncChannel::Account);
+        return;
+    }
+    pullEntitiesFinished(std::move(*lists), {}, {}, *time);
 }
 
 bool SyncManager::fetchAnswered(const json& answer)
@@ -305,6 +314,7 @@ void SyncManager::checkSyncResult(const json& answer)
 
 void SyncManager::checkSyncFault(const platform::async::Fault& fault, SyncChannel channel)
 {
+    lastFault_ = fault;
     endChain(channel);
     resetStatus();
     if (channel == SyncChannel::Account && restartAfterAccountChange())
@@ -319,6 +329,11 @@ void SyncManager::checkSyncFault(const platform::async::Fault& fault, SyncChanne
     if (resetSession_)
         resetSession_();
     attemptSync(true);
+}
+
+void SyncManager::noteAnswerFault(const platform::async::Fault& fault)
+{
+    lastFault_ = fault;
 }
 
 date::TimePoint SyncManager::getFirstUsedOn() const

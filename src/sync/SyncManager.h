@@ -135,6 +135,12 @@ public:
     void checkSyncResult(const nlohmann::json& answer);
     // A fault of a remote call, or of a store call, within a sync of `channel`.
     void checkSyncFault(const platform::async::Fault& fault, SyncChannel channel = SyncChannel::Account);
+    // An answer the sync took only in part, because it carried more than was asked.
+    void noteAnswerFault(const platform::async::Fault& fault);
+    // The last fault that ended a sync, or that an answer taken in part carried; none
+    // before the first. Faults reach the user only as the refusals above, so this is
+    // what a report on the app's syncs reads.
+    const std::optional<platform::async::Fault>& lastFault() const { return lastFault_; }
 
     // "firstUsedOn", or now when it is missing.
     platform::date::TimePoint getFirstUsedOn() const;
@@ -184,6 +190,7 @@ private:
     std::uint64_t chainAccountChanges_ = 0;
     bool restartAfterAccountChange_ = false;
     std::shared_ptr<model::User> user_;
+    std::optional<platform::async::Fault> lastFault_;
     platform::binding::Property<std::string> syncStatus_;
     platform::binding::Property<bool> syncEnabled_;
     platform::binding::Property<platform::date::TimePoint> syncedOn_;

@@ -18,8 +18,8 @@
 #include "events/ChangeLogEvent.h"
 #include "events/RegisteredUserEvent.h"
 #include "platform/date/DateText.h"
-#include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
+#include "sync/FetchAnswer.h"
 #include "sync/PullLists.h"
 #include "sync/RecordMapping.h"
 #include "sync/Syncing.h"
@@ -35,21 +35,10 @@ using events::SyncingEvent;
 using nlohmann::json;
 using platform::async::AsyncToken;
 using platform::async::Fault;
-using platform::remote::memberOf;
 using Ids = std::vector<std::string>;
 template <typename T> using Items = std::vector<std::shared_ptr<T>>;
 
 const char* const invalidRequest = "Client.Error.InvalidRequest";
-
-// The records of a fetch or share pull answer that pass the checks; a missing list is
-// an empty one. Those that fail are left out.
-template <typename T> Items<T> recordsOf(const json& answer, const char* name)
-{
-    const json& list = memberOf(answer, name);
-    if (list.is_null())
-        return {};
-    return fromRecords<T>(list).items;
-}
 
 const model::User& userOf(const std::shared_ptr<model::User>& user)
 {
@@ -279,9 +268,11 @@ void SyncingEventMap::fetchList(const char* type, Write write, Delete remove, Ap
         remote(FETCH, body, SyncChannel::Account, [this, request = *request, write, remove, apply](const json& answer) {
             if (!get<SyncManager>().fetchAnswered(answer))
                 return;
-            auto deleted = identifiersOf(memberOf(answer, "deleted"));
-            store(write(recordsOf<T>(answer, "records")), SyncChannel::Account,
-                  [this, request, remove, apply, deleted](const Items<T>& written) {
+            auto fetched = taken<T>(answer, FETCH, "records", &request.ids, SyncChannel::Account);
+            if (!fetched)
+                return;
+            store(write(std::move(fetched->records)), SyncChannel::Account,
+                  [this, request, remove, apply, deleted = std::move(fetched->deleted)](const Items<T>& written) {
                       store(remove(deleted), SyncChannel::Account,
                             [this, request, apply, deleted, written](const auto&) {
                                 apply(written, deleted);
@@ -314,12 +305,14 @@ void SyncingEventMap::fetchTasks(SyncingEvent& event)
         return;
     }
     json body{{"user", credentialsOf(userOf(event.user))}, {"entityType", "TASK"}, {"ids", ids}};
-    remote(FETCH, body, SyncChannel::Account, [this, next](const json& answer) {
+    remote(FETCH, body, SyncChannel::Account, [this, next, ids](const json& answer) {
         if (!get<SyncManager>().fetchAnswered(answer))
             return;
-        auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "records"), false),
-              SyncChannel::Account, [this, next, deleted](const Items<model::Task>& written) {
+        auto fetched = taken<model::Task>(answer, FETCH, "records", &ids, SyncChannel::Account);
+        if (!fetched)
+            return;
+        store(writeTasks(loop_, get<data::TaskDAO>(), std::move(fetched->records), false), SyncChannel::Account,
+              [this, next, deleted = std::move(fetched->deleted)](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Account,
                         [this, next, deleted, written](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();
@@ -437,9 +430,11 @@ void SyncingEventMap::sharePull(const std::shared_ptr<model::User>& user, platfo
         auto time = get<SyncManager>().sharePullAnswered(answer);
         if (!time)
             return;
-        auto deleted = identifiersOf(memberOf(answer, "deleted"));
-        store(writeTasks(loop_, get<data::TaskDAO>(), recordsOf<model::Task>(answer, "tasks"), true),
-              SyncChannel::Share, [this, deleted, time = *time](const Items<model::Task>& written) {
+        auto pulled = taken<model::Task>(answer, SHARE_PULL, "tasks", nullptr, SyncChannel::Share);
+        if (!pulled)
+            return;
+        store(writeTasks(loop_, get<data::TaskDAO>(), std::move(pulled->records), true), SyncChannel::Share,
+              [this, deleted = std::move(pulled->deleted), time = *time](const Items<model::Task>& written) {
                   store(get<data::TaskDAO>().syncDelete(deleted), SyncChannel::Share,
                         [this, deleted, written, time](const data::BatchResult&) {
                             auto& tasks = get<business::TasksManager>();
@@ -468,6 +463,21 @@ void SyncingEventMap::signIn(const std::shared_ptr<model::User>& user,
             }
             get<UserManager>().registeredUserFault(fault);
         });
+}
+
+template <typename T>
+std::optional<FetchAnswer<T>> SyncingEventMap::taken(const json& answer, const char* operation, const char* recordsKey,
+                                                     const std::vector<std::string>* asked, SyncChannel channel)
+{
+    auto read = FetchAnswer<T>::read(answer, operation, recordsKey, asked);
+    auto& engine = get<SyncManager>();
+    if (read.fault) {
+        engine.checkSyncFault(*read.fault, channel);
+        return std::nullopt;
+    }
+    if (read.dropped)
+        engine.noteAnswerFault(*read.dropped);
+    return read;
 }
 
 template <typename OnAnswer>

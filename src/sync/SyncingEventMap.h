@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 #include "platform/loop/RunLoop.h"
 #include "platform/maps/EventMap.h"
 #include "platform/remote/RemoteClient.h"
+#include "sync/FetchAnswer.h"
 #include "sync/SyncManager.h"
 
 namespace tivora::sync {
@@ -72,6 +75,12 @@ private:
                 std::function<void(const nlohmann::json&, const std::string&, const std::string&)> answered,
                 bool retried = false);
 
+    // What a fetch or share pull answer gives to be stored; none, the sync of `channel`
+    // ended, when the answer does not have the protocol's shape. What it carried beyond
+    // the ids `asked` is left out and noted with the engine.
+    template <typename T>
+    std::optional<FetchAnswer<T>> taken(const nlohmann::json& answer, const char* operation, const char* recordsKey,
+                                        const std::vector<std::string>* asked, SyncChannel channel);
     // A remote call or a store call of a sync of `channel`: the answer goes on, the
     // fault to the engine.
     template <typename OnAnswer>

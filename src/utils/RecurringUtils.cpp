@@ -360,6 +360,18 @@ private:
 std::vector<TimePoint> RecurringUtils::getDates(TimePoint seriesStart, TimePoint from, platform::date::OptionalDate to,
                                                 int maxCount) const
 {
+    return walkFrom(seriesStart, from, to, maxCount, EarlyPeriods::SkippedWhole);
+}
+
+std::vector<TimePoint> RecurringUtils::getDatesAfter(TimePoint seriesStart, TimePoint after,
+                                                     platform::date::OptionalDate to, int maxCount) const
+{
+    return walkFrom(seriesStart, after + milliseconds{1}, to, maxCount, EarlyPeriods::KeptWhenTheyReachFrom);
+}
+
+std::vector<TimePoint> RecurringUtils::walkFrom(TimePoint seriesStart, TimePoint from, platform::date::OptionalDate to,
+                                                int maxCount, EarlyPeriods earlyPeriods) const
+{
     std::optional<Frequency> walkFrequency = frequencyOf(frequency);
     if (!walkFrequency)
         return {};
@@ -371,9 +383,10 @@ std::vector<TimePoint> RecurringUtils::getDates(TimePoint seriesStart, TimePoint
     const bool counted = count >= 1;
     const auto limit = std::min(until.value_or(TimePoint::max()), to.value_or(TimePoint::max()));
     const int reach = walk.reach();
-    // Without a count whole periods dated before `from` are skipped; with one, only
-    // those whose days cannot reach `from`.
-    const Day firstWanted = ceil<days>(from) - days{counted ? reach : 0};
+    // Without a count whole periods dated before `from` are skipped; with one, or when
+    // the early periods are kept, only those whose days cannot reach `from`.
+    const bool keepEarly = counted || earlyPeriods == EarlyPeriods::KeptWhenTheyReachFrom;
+    const Day firstWanted = ceil<days>(from) - days{keepEarly ? reach : 0};
 
     std::vector<TimePoint> result;
     std::vector<Day> candidates;

@@ -43,8 +43,21 @@ public:
                                                     platform::date::TimePoint from,
                                                     platform::date::OptionalDate to = std::nullopt,
                                                     int maxCount = 0) const;
+    // The rule's days after `after` up to `to`, whichever period they belong to: a
+    // period dated on or before `after` still gives its later days. A walk that ended
+    // on `after` goes on this way without losing the rest of its last period.
+    std::vector<platform::date::TimePoint> getDatesAfter(platform::date::TimePoint seriesStart,
+                                                         platform::date::TimePoint after,
+                                                         platform::date::OptionalDate to = std::nullopt,
+                                                         int maxCount = 0) const;
 
     std::string toString() const;
+
+private:
+    enum class EarlyPeriods { SkippedWhole, KeptWhenTheyReachFrom };
+    std::vector<platform::date::TimePoint> walkFrom(platform::date::TimePoint seriesStart,
+                                                    platform::date::TimePoint from, platform::date::OptionalDate to,
+                                                    int maxCount, EarlyPeriods earlyPeriods) const;
 };
 
 } // namespace tivora::utils

@@ -281,29 +281,43 @@ TEST_F(SchemaUpgradeTest, ACurrentDatabaseGainsTheIndexesItLacks)
     EXPECT_TRUE(readFile(file) == after);
 }
 
-// An index whose table the database lacks is left out; the others are made and the
-// check succeeds.
-TEST_F(SchemaUpgradeTest, AnIndexOfAMissingTableIsLeftOut)
-{
-    load("blueprint", "DROP TABLE recurrence_date;\nDROP INDEX task_tag_taskId_tagId;\n");
-    VersionCheck check = upgrade.checkVersion(file);
-    ASSERT_FALSE(check.error) << check.error->message;
-    EXPECT_EQ(single("SELECT tbl_name FROM sqlite_master WHERE name = 'task_tag_taskId_tagId'"), Value{"task_tag"});
-    EXPECT_TRUE(query("SELECT name FROM sqlite_master WHERE tbl_name = 'recurrence_date'").empty());
-}
-
-// A current database, or one without a version row, is neither changed nor compacted.
-// Without a version row the schema is unknown, so it is not given indexes either.
+// A current database is neither changed nor compacted.
 TEST_F(SchemaUpgradeTest, LeavesACurrentDatabaseUntouched)
 {
-    for (const char* change : {"", "DELETE FROM preference WHERE id = 'version';",
-                               "DELETE FROM preference WHERE id = 'version'; DROP INDEX task_tag_taskId_tagId;"}) {
-        SCOPED_TRACE(change);
-        load("blueprint", std::string("CREATE TABLE scratch (a); DROP TABLE scratch;") + change);
-        ASSERT_NE(single("PRAGMA freelist_count"), Value{std::int64_t{0}});
+    load("blueprint", "CREATE TABLE scratch (a); DROP TABLE scratch;");
+    ASSERT_NE(single("PRAGMA freelist_count"), Value{std::int64_t{0}});
+    std::string before = readFile(file);
+    VersionCheck check = upgrade.checkVersion(file);
+    EXPECT_FALSE(check.error);
+    EXPECT_FALSE(check.upgraded);
+    EXPECT_TRUE(readFile(file) == before);
+}
+
+// A file whose schema this version does not know, or which lacks part of it, is
+// refused before anything is written: not even a missing index is added.
+TEST_F(SchemaUpgradeTest, RefusesAnUnknownOrIncompleteSchemaWithoutWriting)
+{
+    struct Case
+    {
+        const char* change;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"DELETE FROM preference WHERE id = 'version';", "NO_VERSION"},
+        {"UPDATE preference SET value = NULL WHERE id = 'version';", "BAD_VERSION"},
+        {"UPDATE preference SET value = '5a' WHERE id = 'version';", "BAD_VERSION"},
+        {"UPDATE preference SET value = 5.5 WHERE id = 'version';", "BAD_VERSION"},
+        {"UPDATE preference SET value = '6' WHERE id = 'version';", "NEWER_VERSION"},
+        {"DROP TABLE recurrence_date;", "SCHEMA"},
+        {"ALTER TABLE sync_log_share DROP COLUMN version;", "SCHEMA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        load("blueprint", std::string("DROP INDEX task_tag_taskId_tagId;") + c.change);
         std::string before = readFile(file);
         VersionCheck check = upgrade.checkVersion(file);
-        EXPECT_FALSE(check.error);
+        ASSERT_TRUE(check.error);
+        EXPECT_EQ(check.error->code, c.code) << check.error->message;
         EXPECT_FALSE(check.upgraded);
         EXPECT_TRUE(readFile(file) == before);
     }

@@ -1,4 +1,8 @@
+#include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -128,6 +132,17 @@ protected:
 // misbehaves end up, once the faults stop and each has synced twice around, with the
 // same tasks and projects as each other and as the service: every task made and not
 // deleted, no deleted one, none twice, and each field as some device last set it.
+//
+// CI runs the fixed seeds 1 to 6 (two devices for 1-3, three for 4-6, 30 steps; seed
+// 3 with a push answered after the client gave up). A longer run is started by hand
+// through the environment:
+//   TIVORA_CONVERGENCE_FIRST_SEED  the first seed; when it is set, only these seeds run
+//   TIVORA_CONVERGENCE_SEEDS       how many seeds from it on (default 1)
+//   TIVORA_CONVERGENCE_STEPS       random steps per seed (default 30)
+// Odd seeds run two devices, even ones three. For example:
+//   export TIVORA_CONVERGENCE_FIRST_SEED=100 TIVORA_CONVERGENCE_SEEDS=500 TIVORA_CONVERGENCE_STEPS=80
+//   TZ=UTC0 build/test/tests/sync_tests --gtest_filter='Seeds/ConvergenceTest.*'
+// A failing seed prints its step log.
 TEST_P(ConvergenceTest, DevicesConvergeAfterFaultsStop)
 {
     // given linked devices that changed and synced at random under faults
@@ -142,11 +157,38 @@ TEST_P(ConvergenceTest, DevicesConvergeAfterFaultsStop)
         ADD_FAILURE() << "to reproduce:\n" << run.log();
 }
 
-const ConvergenceCase cases[] = {
-    {1, 2, 30}, {2, 2, 30}, {3, 2, 30, true}, {4, 3, 30}, {5, 3, 30}, {6, 3, 30},
-};
+// A whole number of at least `minimum` from the environment variable `name`;
+// `fallback` when it is not set. Anything else stops the run: a long run started by
+// hand must not quietly test something else.
+std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback, std::uint32_t minimum)
+{
+    const char* text = std::getenv(name);
+    if (!text)
+        return fallback;
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
+    if (error != std::errc{} || *end != '\0' || value < minimum) {
+        std::fprintf(stderr, "%s=\"%s\" is not a whole number of at least %u\n", name, text, minimum);
+        std::exit(2);
+    }
+    return value;
+}
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ConvergenceTest, ::testing::ValuesIn(cases), test::PrintedName());
+// The fixed seeds, or the ones the environment asks for (see the test's comment).
+std::vector<ConvergenceCase> convergenceCases()
+{
+    if (!std::getenv("TIVORA_CONVERGENCE_FIRST_SEED"))
+        return {{1, 2, 30}, {2, 2, 30}, {3, 2, 30, true}, {4, 3, 30}, {5, 3, 30}, {6, 3, 30}};
+    const std::uint32_t first = fromEnvironment("TIVORA_CONVERGENCE_FIRST_SEED", 1, 0);
+    const std::uint32_t count = fromEnvironment("TIVORA_CONVERGENCE_SEEDS", 1, 1);
+    const int steps = static_cast<int>(fromEnvironment("TIVORA_CONVERGENCE_STEPS", 30, 1));
+    std::vector<ConvergenceCase> cases;
+    for (std::uint32_t n = 0; n < count; ++n)
+        cases.push_back({first + n, (first + n) % 2 == 1 ? 2 : 3, steps});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConvergenceTest, ::testing::ValuesIn(convergenceCases()), test::PrintedName());
 
 // Two devices whose changes are a second apart on both clocks.
 class SaveAfterRemoteDeletion : public testing::SyncScenario

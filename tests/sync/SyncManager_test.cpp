@@ -279,7 +279,7 @@ TEST_F(SyncManagerTest, WalkRemovesOnlyWhatWasStored)
     hold(SyncingEvent::RETRIEVE_TAGS);
     hold(SyncingEvent::RETRIEVE_CONTEXTS);
     forget();
-    PullLists lists = PullLists::fromAnswer(json{{"tags", {"g1", "g2"}}, {"contexts", {"c1"}}});
+    PullLists lists = PullLists::fromAnswer(json{{"tags", {"g1", "g2"}}, {"contexts", {"c1"}}}).value();
     // when ids that are not in the lists are reported stored
     engine->pullEntitiesFinished(lists, {"g9", "c1"}, "TAG", remote.clock());
     engine->pullEntitiesFinished(lists, {"c1"}, "SOURCE", remote.clock());

@@ -7,6 +7,7 @@
 
 #include "model/constants/Synchronization.h"
 #include "platform/date/DateText.h"
+#include "platform/remote/FaultCodes.h"
 #include "sync/SyncScenario.h"
 
 namespace tivora::sync {
@@ -24,6 +25,21 @@ protected:
     {
         auto values = device.column("SELECT value AS v FROM preference WHERE id = 'syncedOn'");
         return values.empty() ? "none" : values.front();
+    }
+    // Syncs until the pull no longer lists what the device pushed, so the next pull
+    // names only what changes from now on.
+    void settledSync(testing::SyncDevice& device)
+    {
+        device.syncNow();
+        service.advanceClock(std::chrono::minutes(1));
+        device.syncNow();
+        service.advanceClock(std::chrono::minutes(1));
+    }
+    static json envelope(json members)
+    {
+        json answer{{"status", "1"}, {"code", ""}, {"text", ""}};
+        answer.update(members);
+        return answer;
     }
 };
 
@@ -162,6 +178,108 @@ TEST_F(SyncFaultScenario, StoreFaultInAFetchOfTasksKeepsNoneOfIt)
     EXPECT_EQ(device->column("SELECT id AS v FROM task WHERE id IN ('t1', 't2', 't3') ORDER BY id"),
               (Strings{"t1", "t2", "t3"}));
     EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+}
+
+// Answers of the service that break the protocol: whatever they carry, the device
+// stores only what it asked for, and never counts as fetched what it did not store.
+// A fetch answer that carries a record and a deletion the fetch did not ask for: the
+// asked ones are applied, the others dropped and counted, and the pull completes.
+TEST_F(SyncFaultScenario, FetchAnswerIsTakenOnlyForTheIdsItAskedFor)
+{
+    // given a device with two synced tasks, one of them since deleted on the service,
+    // and a new task on the service
+    auto device = linkedDevice();
+    const std::string kept = *device->addTask("Keep")->id();
+    const std::string gone = *device->addTask("Gone")->id();
+    settledSync(*device);
+    service.putRecord(account, "TASK", json{{"id", "t-asked"}, {"title", "Asked"}});
+    service.deleteRecord(account, "TASK", gone);
+    // and a service whose fetch answer also carries a task and a deletion nobody asked for
+    service.script(
+        ScriptedFault::raw(200, envelope({{"records", json::array({json{{"id", "t-asked"}, {"title", "Asked"}},
+                                                                   json{{"id", "t-unasked"}, {"title", "Unasked"}}})},
+                                          {"deleted", json::array({gone, kept})}})
+                                    .dump())
+            .on("fetch"));
+    service.clearRequests();
+    // when the device syncs
+    device->syncNow();
+    // then the fetch asked for the two changed tasks, and only they changed
+    EXPECT_EQ(fetches(), (Strings{"TASK:2"}));
+    EXPECT_EQ(device->taskRows(), (Strings{kept + " Keep", "t-asked Asked"}));
+    EXPECT_EQ(device->get<business::TasksManager>().heldTask("t-unasked"), nullptr);
+    EXPECT_EQ(device->count("sync_log"), 0u);
+    // and the pull completed, with what was dropped told
+    EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+    EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+    ASSERT_TRUE(device->engine().lastFault());
+    EXPECT_EQ(device->engine().lastFault()->message,
+              "Left out of the fetch answer what the request did not ask for: 1 record and 1 deletion");
+}
+
+// A pull or fetch answer whose lists are not lists of identifiers ends the sync as a
+// fault: nothing is stored, "syncedOn" stays, and the next sync fetches the changes.
+TEST_F(SyncFaultScenario, AnswerWhoseListsHaveTheWrongShapeEndsTheSyncAndKeepsThePullTime)
+{
+    struct Case
+    {
+        const char* name;
+        const char* operation;
+        json members;
+        const char* message;
+    };
+    const json noIds = json::array();
+    const json pullLists{{"projects", noIds}, {"contexts", noIds},    {"tags", noIds},           {"contacts", noIds},
+                         {"tasks", noIds},    {"recurrences", noIds}, {"recurrenceDates", noIds}};
+    auto pullWith = [&](const char* key, json list) {
+        json members = pullLists;
+        members[key] = std::move(list);
+        return members;
+    };
+    const Case cases[] = {
+        {"a pull list that is a text", "pull", pullWith("tasks", "t-new-1"),
+         "The pull answer's \"tasks\" is not a list of identifiers"},
+        {"a pull list holding a number", "pull", pullWith("projects", json::array({"p1", 5})),
+         "The pull answer's \"projects\" is not a list of identifiers"},
+        {"fetched records that are no list", "fetch", json{{"records", json{{"title", "New"}}}, {"deleted", noIds}},
+         "The fetch answer's \"records\" is not a list"},
+        {"a deletion that is no identifier", "fetch",
+         json{{"records", json::array()}, {"deleted", json::array({std::string(65, 'x')})}},
+         "The fetch answer's \"deleted\" is not a list of identifiers"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // given a linked device, a new task on the service, and an answer of the wrong shape
+        auto device = linkedDevice();
+        const std::string before = syncedOn(*device);
+        const std::string id = "t-new-" + std::to_string(++round);
+        const std::string titleOfNew = "SELECT title AS v FROM task WHERE id = '" + id + "'";
+        service.advanceClock(std::chrono::minutes(1));
+        service.putRecord(account, "TASK", json{{"id", id}, {"title", "New"}});
+        json members = c.members;
+        if (std::string(c.operation) == "pull")
+            members["serverTime"] = platform::date::toIsoUtc(service.clock());
+        service.script(ScriptedFault::raw(200, envelope(members).dump()).on(c.operation));
+        // when the device syncs
+        device->syncNow();
+        // then the sync ended as a fault, with nothing stored and the pull time kept
+        EXPECT_EQ(device->engine().syncStatus(), Synchronization::SLEEPING);
+        EXPECT_EQ(device->column(titleOfNew), Strings{});
+        EXPECT_EQ(syncedOn(*device), before);
+        ASSERT_TRUE(device->engine().lastFault());
+        EXPECT_EQ(device->engine().lastFault()->code, platform::remote::faultCodes::invalidAnswer);
+        EXPECT_EQ(device->engine().lastFault()->message, c.message);
+        EXPECT_TRUE(device->activity.empty());
+        // when the device syncs again
+        service.advanceClock(std::chrono::minutes(1));
+        device->syncNow();
+        // then the change is fetched and the pull completes
+        EXPECT_EQ(device->column(titleOfNew), Strings{"New"});
+        EXPECT_EQ(syncedOn(*device), platform::date::toUtcText(service.clock()));
+        device.reset();
+        service.clearRequests();
+    }
 }
 
 } // namespace

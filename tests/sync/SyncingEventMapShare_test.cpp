@@ -75,5 +75,37 @@ TEST_F(ShareScenario, SharedTaskTravelsWithoutAnAccount)
         EXPECT_TRUE(operation == "sharePush" || operation == "sharePull") << operation;
 }
 
+// A share pull answer whose tasks are no list ends the sharing sync as a fault: nothing
+// is stored and the pull time stays, so the next sharing sync brings the task.
+TEST_F(ShareScenario, SharePullAnswerOfTheWrongShapeKeepsThePullTime)
+{
+    // given a task Ada shared with Grace, and a share pull answer whose tasks are a text
+    auto ada = sharingDevice("Ada", "ada@example.com");
+    addContact(*ada, "c-grace", "Grace", "grace@example.com");
+    const std::string id = *ada->addTask("Call the plumber", "c-grace")->id();
+    afterDebounce();
+    auto grace = sharingDevice("Grace", "grace@example.com");
+    const auto before = grace->column("SELECT value AS v FROM preference WHERE id = 'syncedOn'");
+    service.script(test::ScriptedFault::raw(200, nlohmann::json{{"status", "1"},
+                                                                {"code", ""},
+                                                                {"text", ""},
+                                                                {"serverTime", "2025-03-07T14:10:00.000Z"},
+                                                                {"tasks", id},
+                                                                {"deleted", nlohmann::json::array()}}
+                                                     .dump())
+                       .on("sharePull"));
+    // when Grace switches sharing on
+    grace->setPreference(data::Preferences::SYNC_SHARE_ENABLED, std::string("1"));
+    // then she holds nothing yet and her pull time has not moved
+    EXPECT_EQ(grace->taskRows(), Strings{});
+    EXPECT_EQ(grace->column("SELECT value AS v FROM preference WHERE id = 'syncedOn'"), before);
+    ASSERT_TRUE(grace->engine().lastFault());
+    EXPECT_EQ(grace->engine().lastFault()->message, "The sharePull answer's \"tasks\" is not a list");
+    // when she syncs again
+    grace->syncNow();
+    // then the task arrives
+    EXPECT_EQ(grace->taskRows(), (Strings{id + " Call the plumber"}));
+}
+
 } // namespace
 } // namespace tivora::sync

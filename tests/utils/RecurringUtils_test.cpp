@@ -298,6 +298,107 @@ TEST(RecurringUtils, OldSeriesKeepItsAlignment)
     });
 }
 
+// Going on after a day keeps the later days of the period that holds it, where the
+// window of getDates skips that period whole; the day itself and days before the
+// series start stay out.
+TEST(RecurringUtils, DatesAfterADayKeepTheRestOfItsPeriod)
+{
+    struct Case
+    {
+        const char* name;
+        RecurringUtils rule;
+        TimePoint seriesStart;
+        TimePoint after;
+        OptionalDate to;
+        int maxCount;
+        Days expected;
+    };
+    const Case cases[] = {
+        {"the Friday of the week that began on a Wednesday",
+         {.frequency = "WEEKLY", .dayList = entries("MO,WE,FR")},
+         on(2025, 3, 5),
+         on(2025, 3, 5),
+         on(2025, 3, 14),
+         0,
+         {on(2025, 3, 7), on(2025, 3, 10), on(2025, 3, 12), on(2025, 3, 14)}},
+        {"the Monday before the series start stays out",
+         {.frequency = "WEEKLY", .dayList = entries("MO,WE,FR")},
+         on(2025, 3, 5),
+         on(2025, 3, 1),
+         on(2025, 3, 10),
+         0,
+         {on(2025, 3, 5), on(2025, 3, 7), on(2025, 3, 10)}},
+        {"the 15th of the month whose 1st came last",
+         {.frequency = "MONTHLY", .monthDayList = {1, 15}},
+         on(2025, 1, 1),
+         on(2025, 3, 1),
+         on(2025, 4, 15),
+         0,
+         {on(2025, 3, 15), on(2025, 4, 1), on(2025, 4, 15)}},
+        {"the second date of a yearly period",
+         {.frequency = "YEARLY", .monthList = {3, 9}},
+         on(2025, 3, 10),
+         on(2025, 3, 10),
+         on(2026, 12, 31),
+         0,
+         {on(2025, 9, 10), on(2026, 3, 10), on(2026, 9, 10)}},
+        {"week 53 of a period dated 1 January",
+         {.frequency = "YEARLY", .weekNoList = {1, -1}},
+         on(2025, 1, 1),
+         on(2025, 12, 30),
+         on(2026, 12, 31),
+         0,
+         {on(2025, 12, 31), on(2026, 1, 1), on(2026, 12, 31)}},
+        {"maxCount stops after the period that holds the day",
+         {.frequency = "WEEKLY", .dayList = entries("MO,WE,FR")},
+         on(2025, 3, 5),
+         on(2025, 3, 5),
+         std::nullopt,
+         1,
+         {on(2025, 3, 7)}},
+        {"until still ends it",
+         {.frequency = "MONTHLY", .until = on(2025, 3, 20), .monthDayList = {1, 15}},
+         on(2025, 1, 1),
+         on(2025, 3, 1),
+         on(2025, 6, 30),
+         0,
+         {on(2025, 3, 15)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rule.getDatesAfter(c.seriesStart, c.after, c.to, c.maxCount), c.expected) << c.name;
+}
+
+// Cut anywhere, a walk from the series start goes on after the cut with exactly the
+// days it had: none lost where the two parts meet, none twice.
+TEST(RecurringUtils, AWalkCutOnAnyDayGoesOnWithoutAGap)
+{
+    // Cuts over a whole year and a little more meet every kind of seam of these rules.
+    const TimePoint start = on(2025, 3, 5);
+    const TimePoint lastCut = on(2026, 4, 1);
+    const TimePoint end = on(2026, 12, 31);
+    const RecurringUtils rules[] = {
+        {.frequency = "WEEKLY", .dayList = entries("MO,WE,FR")},
+        {.frequency = "WEEKLY", .interval = 2, .dayList = entries("TU,TH")},
+        {.frequency = "MONTHLY", .monthDayList = {1, 15}},
+        {.frequency = "MONTHLY", .dayList = entries("FR:-1,MO:1")},
+        {.frequency = "MONTHLY", .dayList = entries("MO,TU"), .setPosList = {1, -1}},
+        {.frequency = "YEARLY", .monthList = {3, 9}},
+        {.frequency = "YEARLY", .yearDayList = {1, -1}},
+        {.frequency = "YEARLY", .weekNoList = {1, -1}},
+        {.frequency = "DAILY", .interval = 3},
+    };
+    for (const RecurringUtils& rule : rules) {
+        const Days whole = rule.getDates(start, start, end);
+        ASSERT_FALSE(whole.empty());
+        for (TimePoint cut = start - days{1}; cut <= lastCut; cut += days{1}) {
+            Days joined = rule.getDates(start, start, cut);
+            const Days rest = rule.getDatesAfter(start, cut, end);
+            joined.insert(joined.end(), rest.begin(), rest.end());
+            ASSERT_EQ(joined, whole) << rule.frequency.value_or("") << " cut after " << (cut - start) / days{1};
+        }
+    }
+}
+
 // The window's end is an instant: a local midnight east of UTC lies before that
 // day's value, one west of UTC after it.
 TEST(RecurringUtils, WindowEndComparesAsAnInstant)

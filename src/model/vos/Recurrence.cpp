@@ -309,6 +309,13 @@ std::vector<TimePoint> Recurrence::getOccurenceDates(TimePoint from, Date to, in
     return walkerOf(*this).getDates(*startOn_, from, to, maxCount);
 }
 
+std::vector<TimePoint> Recurrence::getOccurenceDatesAfter(TimePoint after, Date to, int maxCount) const
+{
+    if (!startOn_)
+        return {};
+    return walkerOf(*this).getDatesAfter(*startOn_, after, to, maxCount);
+}
+
 std::string Recurrence::toString() const
 {
     // A missing or zero interval repeats every period, and reads so.

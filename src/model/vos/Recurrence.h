@@ -116,6 +116,11 @@ public:
     // after the period in which that many days are reached.
     std::vector<platform::date::TimePoint> getOccurenceDates(platform::date::TimePoint from, Date to = std::nullopt,
                                                              int maxCount = 0) const;
+    // The rule's days after `after` up to `to`, periods counted from `startOn`, the
+    // later days of the period that holds `after` included: writing dates ahead goes on
+    // from the last one written without a gap.
+    std::vector<platform::date::TimePoint> getOccurenceDatesAfter(platform::date::TimePoint after, Date to,
+                                                                  int maxCount = 0) const;
 
     // The rule as the user reads it: "Every week on Monday, Wednesday and Friday",
     // "3 weeks after completion".

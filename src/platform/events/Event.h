@@ -10,6 +10,9 @@ class EventDispatcher;
 class Event
 {
 public:
+    // Where a dispatch stands: on the way down to the target, at it, or back up.
+    enum class Phase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
+
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type(std::move(type)), bubbles(bubbles), cancelable(cancelable)
     {}
@@ -24,6 +27,7 @@ public:
     // Set by the dispatcher: where the event was dispatched, and whose listeners run now.
     EventDispatcher* target = nullptr;
     EventDispatcher* currentTarget = nullptr;
+    Phase eventPhase = Phase::None;
 
     // Listeners of the current dispatcher still run; no further dispatcher is reached.
     void stopPropagation() { propagationStopped_ = true; }

@@ -18,6 +18,11 @@ class Subscription;
 // then in registration order. A dispatch runs over the listeners present when it
 // began: one added meanwhile waits for the next dispatch, one removed meanwhile is
 // not called any more. Dispatching from inside a listener is allowed.
+//
+// An event dispatched on a dispatcher with bubble parents travels a path fixed when
+// the dispatch begins: down from the topmost parent to the target's parent through
+// the capture listeners (every event), then the target's ordinary listeners, then,
+// when it bubbles, back up through the parents' ordinary listeners.
 class EventDispatcher
 {
 public:
@@ -30,9 +35,14 @@ public:
     virtual ~EventDispatcher();
 
     ListenerId addEventListener(const std::string& type, Listener listener, int priority = 0);
+    // A listener of the capture phase: it hears events on their way down to a target
+    // below this dispatcher, never those dispatched on this dispatcher itself.
+    ListenerId addCaptureListener(const std::string& type, Listener listener, int priority = 0);
     void removeEventListener(ListenerId id);
     // The same, removed again when the returned subscription is destroyed.
     Subscription listen(const std::string& type, Listener listener, int priority = 0);
+    Subscription listenCapture(const std::string& type, Listener listener, int priority = 0);
+    // Whether any listener of either phase is registered for `type`.
     bool hasEventListener(const std::string& type) const;
 
     // Delivers `event` here, then, when it bubbles, to each parent in turn (the parents
@@ -47,7 +57,8 @@ private:
     friend class Subscription;
     struct Registry;
 
-    static void deliver(Event& event, EventDispatcher& current, Registry& registry);
+    ListenerId add(const std::string& type, Listener listener, int priority, bool capture);
+    static void deliver(Event& event, EventDispatcher& current, Registry& registry, bool capture);
 
     std::shared_ptr<Registry> registry_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/remote/Envelope.h"
 #include "platform/remote/FaultCodes.h"
+#include "platform/text/JsonText.h"
 
 namespace tivora::platform::remote {
 
@@ -51,7 +52,8 @@ Outcome interpret(const HttpResponse& response, std::string_view operation)
         break;
     }
 
-    Json answer = Json::parse(response.body, nullptr, false);
+    text::ParsedJson parsed = text::parseJson(response.body);
+    Json& answer = parsed.value;
     if (response.status < 200 || response.status > 299) {
         Envelope envelope = Envelope::of(answer);
         if (envelope.code.empty())
@@ -60,6 +62,12 @@ Outcome interpret(const HttpResponse& response, std::string_view operation)
             envelope.text = "The sync service answered with HTTP status " + std::to_string(response.status);
         return fault(std::move(envelope.code), std::move(envelope.text), operation);
     }
+    if (parsed.problem == text::ParsedJson::Problem::TooDeep) {
+        return fault(faultCodes::invalidAnswer,
+                     "The sync service's answer is nested deeper than " + std::to_string(text::maxJsonDepth) +
+                         " levels",
+                     operation);
+    }
     if (!answer.is_object()) {
         return fault(faultCodes::invalidAnswer, "The sync service's answer is not a JSON object", operation);
     }
@@ -67,7 +75,7 @@ Outcome interpret(const HttpResponse& response, std::string_view operation)
     if (!envelope.succeeded() && !envelope.refused()) {
         return fault(faultCodes::invalidAnswer, "The sync service's answer has no valid status", operation);
     }
-    return answer;
+    return std::move(answer);
 }
 
 } // namespace
@@ -114,11 +122,13 @@ async::AsyncToken<nlohmann::json> RemoteClient::call(std::string_view operation,
         }
         // The posted task holds the last reference the worker had to the token, so
         // the token's state is only ever released on the app thread.
-        loop_.post([token = std::move(token), outcome = std::move(outcome)]() {
+        // The answer is moved all the way to the token: a copy would walk the whole tree
+        // on the app thread.
+        loop_.post([token = std::move(token), outcome = std::move(outcome)]() mutable {
             if (auto* failed = std::get_if<async::Fault>(&outcome))
-                token.fail(*failed);
+                token.fail(std::move(*failed));
             else
-                token.resolve(std::get<Json>(outcome));
+                token.resolve(std::get<Json>(std::move(outcome)));
         });
     };
     worker_.submit(std::move(prepare), std::move(finish));

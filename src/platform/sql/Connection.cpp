@@ -264,6 +264,11 @@ bool Connection::inTransaction() const
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
+bool Connection::isReadOnly() const
+{
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
 async::Fault Connection::lastError(int code, std::string_view sql) const
 {
     return async::Fault{errorName(code), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code), std::string(sql)};

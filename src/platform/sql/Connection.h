@@ -53,6 +53,8 @@ public:
     std::optional<async::Fault> executeScript(std::string_view script);
     // Whether a transaction is open.
     bool inTransaction() const;
+    // Whether SQLite opened the file for reading only (a file without write permission).
+    bool isReadOnly() const;
 
 private:
     struct Statement;

@@ -3,6 +3,7 @@
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/remote/FaultCodes.h"
 #include "platform/remote/RemoteClient.h"
+#include "platform/text/JsonText.h"
 #include "support/LoopbackSyncService.h"
 #include "support/RemoteOutcome.h"
 
@@ -193,6 +194,45 @@ TEST_F(RemoteClientTest, AnswerBeyondTheSizeLimitIsAFault)
     // while an answer within the limit passes
     auto next = call(small, "signIn", signIn());
     ASSERT_TRUE(next.result);
+}
+
+// An answer nested `levels` deep: the answer object, then arrays inside each other.
+std::string nestedAnswer(int levels)
+{
+    const auto arrays = static_cast<std::size_t>(levels - 1);
+    return R"({"status":"1","code":"","text":"","deep":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+}
+
+// Answers are read only down to the nesting limit: an answer at the limit is a result,
+// one level more is a fault, and so is a hostile answer of 100,000 levels, refused
+// while it is read, before anything could walk or copy it.
+TEST_F(RemoteClientTest, AnswerNestedBeyondTheLimitIsAFault)
+{
+    struct Case
+    {
+        int levels;
+        bool taken;
+    };
+    const Case cases[] = {{text::maxJsonDepth, true}, {text::maxJsonDepth + 1, false}, {100000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        // given the service answers the next call nested that deep
+        service.script(ScriptedFault::raw(200, nestedAnswer(c.levels)));
+        // when the user signs in
+        auto outcome = call("signIn", signIn());
+        // then
+        if (c.taken) {
+            ASSERT_TRUE(outcome.result) << outcome.fault->message;
+            int levels = 1;
+            for (const json* inner = &outcome.result->at("deep"); inner;
+                 inner = inner->empty() ? nullptr : &inner->front())
+                ++levels;
+            EXPECT_EQ(levels, c.levels);
+        } else {
+            ASSERT_TRUE(outcome.fault);
+            EXPECT_EQ(outcome.fault->code, faultCodes::invalidAnswer);
+        }
+    }
 }
 
 // The session id comes from the service's answers and goes back on every request.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "platform/runtime/Runtime.h"
+
+namespace tivora::app {
+
+// Serves the data side's start-up without a window (the user, its preferences, the
+// counters and, when it is on, a first sync), prints the menu counters and ends: 0,
+// or 1 when the database is unusable or a counter did not answer.
+int runHeadless(const platform::runtime::Runtime& runtime);
+
+} // namespace tivora::app

@@ -1,0 +1,94 @@
+#include "platform/ui/StageScene.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+
+#include "platform/ui/Stage.h"
+
+namespace tivora::platform::ui {
+
+namespace {
+KeyPress keyOf(const QKeyEvent& event)
+{
+    return {event.key(), event.modifiers(), event.text(), event.isAutoRepeat()};
+}
+} // namespace
+
+bool StageScene::press(QGraphicsSceneMouseEvent* event)
+{
+    DisplayObject* focusBefore = stage_.focus();
+    DisplayObject* target = stage_.pointer().press(event->scenePos());
+    bool onInput = target && target->kind() == DisplayObject::Kind::Input;
+    // A press beside the focused input takes the keyboard away from it, unless the
+    // press itself moved the focus.
+    if (!onInput && focusBefore && stage_.focus() == focusBefore && focusBefore->kind() == DisplayObject::Kind::Input)
+        stage_.setFocus(nullptr);
+    return onInput;
+}
+
+void StageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    pressWith(event, false);
+}
+
+void StageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    pressWith(event, true);
+}
+
+void StageScene::pressWith(QGraphicsSceneMouseEvent* event, bool second)
+{
+    // Only the primary button is the pointer.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    toWidget_ = press(event);
+    if (toWidget_ && second)
+        QGraphicsScene::mouseDoubleClickEvent(event);
+    else if (toWidget_)
+        QGraphicsScene::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void StageScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    stage_.pointer().move(event->scenePos());
+    if (toWidget_)
+        QGraphicsScene::mouseMoveEvent(event);
+    else
+        event->accept();
+}
+
+void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    stage_.pointer().release(event->scenePos());
+    if (toWidget_)
+        QGraphicsScene::mouseReleaseEvent(event);
+    else
+        event->accept();
+    toWidget_ = false;
+}
+
+void StageScene::keyPressEvent(QKeyEvent* event)
+{
+    if (stage_.keys().down(keyOf(*event)))
+        event->accept();
+    else
+        QGraphicsScene::keyPressEvent(event);
+}
+
+void StageScene::keyReleaseEvent(QKeyEvent* event)
+{
+    if (stage_.keys().up(keyOf(*event)))
+        event->accept();
+    else
+        QGraphicsScene::keyReleaseEvent(event);
+}
+
+} // namespace tivora::platform::ui

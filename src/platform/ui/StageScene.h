@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGraphicsScene>
+
+namespace tivora::platform::ui {
+
+class Stage;
+
+// The scene of a stage. Pointer and key input goes through the stage's own dispatch
+// first; Qt's delivery (to the widgets of text inputs) follows only for presses on
+// an input and for keys the app did not take.
+class StageScene final : public QGraphicsScene
+{
+public:
+    explicit StageScene(Stage& stage) : stage_(stage) {}
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Whether the press went to an input: its widget then hears the rest of it.
+    bool press(QGraphicsSceneMouseEvent* event);
+    // A press (`second`: the second of a double click), then Qt's delivery of it when
+    // it went to an input.
+    void pressWith(QGraphicsSceneMouseEvent* event, bool second);
+
+    Stage& stage_;
+    bool toWidget_ = false;
+};
+
+} // namespace tivora::platform::ui

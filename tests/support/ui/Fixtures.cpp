@@ -1,0 +1,26 @@
+#include "support/ui/Fixtures.h"
+
+#include <algorithm>
+
+#include "support/ui/ListScreen.h"
+#include "support/ui/PlatformDemo.h"
+
+namespace tivora::testing::ui {
+
+const std::vector<Fixture>& fixtures()
+{
+    static const std::vector<Fixture> all = {
+        {"platform-demo", [](platform::ui::Stage& stage) { PlatformDemo::build(stage); }},
+        {"list-screen", [](platform::ui::Stage& stage) { ListScreen::build(stage); }},
+    };
+    return all;
+}
+
+const Fixture* findFixture(std::string_view name)
+{
+    const auto& all = fixtures();
+    auto found = std::find_if(all.begin(), all.end(), [name](const Fixture& f) { return f.name == name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+} // namespace tivora::testing::ui

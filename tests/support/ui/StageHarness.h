@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+#include <memory>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/loop/ManualRunLoop.h"
+#include "platform/ui/Stage.h"
+
+namespace tivora::testing::ui {
+
+// A real stage on virtual time, as the UI tests use it: the application dispatcher
+// above it and a manual run loop driving its timers and tweens.
+class StageHarness
+{
+public:
+    // The phone size of the density when no size is given.
+    explicit StageHarness(int dpi = 160, QSize size = QSize());
+
+    platform::ui::Stage& stage() { return *stage_; }
+    platform::loop::ManualRunLoop& loop() { return loop_; }
+    platform::events::EventDispatcher& application() { return application_; }
+
+    // Each frame: time moves by `msPerFrame`, then the stage runs its frame.
+    void advanceFrames(int frames, int msPerFrame = 16);
+
+private:
+    platform::loop::ManualRunLoop loop_;
+    platform::events::EventDispatcher application_;
+    std::unique_ptr<platform::ui::Stage> stage_;
+};
+
+} // namespace tivora::testing::ui
