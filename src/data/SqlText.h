@@ -8,7 +8,7 @@
 
 namespace tivora::data {
 
-// Pieces of the stores' statement texts made from lists of column names, so a store
+// Fragments of the stores' statement texts made from lists of column names, so a store
 // names its columns once (in its record's field table). Every value stays a named
 // parameter of the column's name.
 namespace sqlText {
