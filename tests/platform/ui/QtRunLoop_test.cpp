@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "platform/fields/Value.h"
 #include "platform/sql/AsyncConnection.h"
 #include "platform/ui/QtRunLoop.h"
+#include "support/TemporaryFolder.h"
 
 namespace tivora::platform::ui {
 namespace {
@@ -68,12 +68,12 @@ TEST(QtRunLoop, TimersFireInTheirOrderAndCancelledOnesNever)
 // The database's worker thread answers through the Qt loop as through any run loop.
 TEST(QtRunLoop, AnswersOfTheDatabaseWorkerArrive)
 {
-    QTemporaryDir folder;
+    test::TemporaryFolder folder;
     QtRunLoop loop;
     std::optional<sql::Outcome<sql::StatementResult>> answer;
     {
         sql::AsyncConnection connection(loop);
-        connection.open(std::filesystem::path(folder.path().toStdString()) / "check.db", sql::OpenOptions{},
+        connection.open(folder.path() / "check.db", sql::OpenOptions{},
                         [](std::optional<async::Fault>) {});
         connection.execute("SELECT 41 + 1 AS total", {},
                            [&](sql::Outcome<sql::StatementResult> outcome) { answer = std::move(outcome); });
