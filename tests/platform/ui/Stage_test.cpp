@@ -8,7 +8,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Offscreen.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 #include "support/ui/Pixels.h"
 #include "support/ui/StageHarness.h"
 
@@ -130,7 +130,7 @@ TEST(Stage, FocusLeavesWithTheObject)
 {
     StageHarness harness;
     Stage& stage = harness.stage();
-    auto* input = stage.content().addChild(std::make_unique<TextInput>());
+    auto* input = stage.content().addChild(std::make_unique<TextEditor>());
     stage.setFocus(input);
     EXPECT_EQ(stage.focus(), input);
     auto removed = stage.content().removeChild(input);
