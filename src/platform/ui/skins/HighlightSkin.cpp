@@ -10,6 +10,13 @@
 
 namespace tivora::platform::ui {
 
+namespace {
+// A glow spreads its colour thin: it is made wider and denser than the ring it
+// stands for, so that it reads at the thickness and opacity the styles give.
+constexpr double BLUR_SCALE = 2.5;
+constexpr double ALPHA_SCALE = 1.5454;
+} // namespace
+
 HighlightSkin::HighlightSkin()
 {
     auto ring = std::make_unique<Bitmap>();
@@ -85,8 +92,8 @@ void HighlightSkin::processBitmap(std::shared_ptr<BitmapData>& picture)
     double weight = borderWeight();
     GlowFilter glow;
     glow.color = target_->getStyle("focusColor").color(0x70B2EE);
-    glow.alpha = std::min(1.0, target_->getStyle("focusAlpha").number(0.55));
-    glow.blurX = glow.blurY = 2 * weight;
+    glow.alpha = std::min(1.0, ALPHA_SCALE * target_->getStyle("focusAlpha").number(0.55));
+    glow.blurX = glow.blurY = BLUR_SCALE * weight;
     glow.strength = 3;
     glow.knockout = true;
     PlacedImage glowing = FilterChain::apply({picture->image(), QPoint()}, {glow});
