@@ -1,13 +1,13 @@
 #include "platform/ui/TextEditor.h"
 
 #include <QFocusEvent>
-#include <algorithm>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/Stage.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Shape.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/TextEditor.h"
+#include "platform/ui/TextField.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::platform::ui {

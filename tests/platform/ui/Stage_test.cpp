@@ -42,8 +42,7 @@ TEST(Stage, LayersStackContentPopupsCalloutsAndSplash)
 {
     StageHarness harness;
     Stage& stage = harness.stage();
-    std::vector<DisplayObject*> layers = {&stage.content(), &stage.popups(), &stage.frameworkPopups(),
-                                          &stage.splash()};
+    std::vector<DisplayObject*> layers = {&stage.content(), &stage.popups(), &stage.frameworkPopups(), &stage.splash()};
     for (std::size_t i = 0; i < layers.size(); ++i)
         EXPECT_EQ(stage.getChildIndex(layers[i]), static_cast<int>(i));
 }
@@ -90,11 +89,18 @@ TEST(Stage, WindowOptionsAreCheckedAgainstTheirRanges)
         std::optional<QSize> size;
     };
     const std::vector<Case> cases = {
-        {"100", 100, std::nullopt},  {"640", 640, std::nullopt},  {"99", std::nullopt, std::nullopt},
-        {"641", std::nullopt, std::nullopt}, {"24O", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
-        {"320x480", std::nullopt, QSize(320, 480)}, {"100x4096", std::nullopt, QSize(100, 4096)},
-        {"99x480", std::nullopt, std::nullopt}, {"320x4097", std::nullopt, std::nullopt},
-        {"320*480", std::nullopt, std::nullopt}, {"320x", std::nullopt, std::nullopt},
+        {"100", 100, std::nullopt},
+        {"640", 640, std::nullopt},
+        {"99", std::nullopt, std::nullopt},
+        {"641", std::nullopt, std::nullopt},
+        {"24O", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"320x480", std::nullopt, QSize(320, 480)},
+        {"100x4096", std::nullopt, QSize(100, 4096)},
+        {"99x480", std::nullopt, std::nullopt},
+        {"320x4097", std::nullopt, std::nullopt},
+        {"320*480", std::nullopt, std::nullopt},
+        {"320x", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseDensity(c.text), c.density) << c.text;
@@ -126,15 +132,21 @@ TEST(Stage, LowQualityDoesNotSmoothScaledPictures)
     }
 }
 
+// Every move of the focus is announced once, also when it leaves with its object.
 TEST(Stage, FocusLeavesWithTheObject)
 {
     StageHarness harness;
     Stage& stage = harness.stage();
+    int moves = 0;
+    stage.addEventListener(Stage::FOCUS_CHANGE, [&](events::Event&) { ++moves; });
     auto* input = stage.content().addChild(std::make_unique<TextEditor>());
     stage.setFocus(input);
+    stage.setFocus(input);
     EXPECT_EQ(stage.focus(), input);
+    EXPECT_EQ(moves, 1);
     auto removed = stage.content().removeChild(input);
     EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_EQ(moves, 2);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ protected:
         input->setPos(20, 20);
         input->setWidth(200);
         input->setHeight(30);
-        for (const char* type :
-             {MouseEvent::MOUSE_DOWN, TextEditor::CHANGE, TextEditor::ENTER, TextEditor::FOCUS_IN, TextEditor::FOCUS_OUT})
+        for (const char* type : {MouseEvent::MOUSE_DOWN, TextEditor::CHANGE, TextEditor::ENTER, TextEditor::FOCUS_IN,
+                                 TextEditor::FOCUS_OUT})
             input->addEventListener(type, [this](events::Event& e) { heard.push_back(e.type); });
     }
 };

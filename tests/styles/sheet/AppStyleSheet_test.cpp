@@ -110,8 +110,7 @@ const std::vector<Needs>& needs()
 }
 
 class NeededDeclarationsTest : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 // Every declaration a component class needs resolves at the density; a class
 // reference makes an instance.
@@ -125,7 +124,8 @@ TEST_P(NeededDeclarationsTest, ResolveAtTheDensity)
             made->setStyleName(need.styleName);
         ui::UIComponent* component = harness.add(std::move(made));
         for (const std::string& name : need.values)
-            EXPECT_FALSE(component->getStyle(name).isMissing()) << need.component << " " << name << " at " << GetParam();
+            EXPECT_FALSE(component->getStyle(name).isMissing())
+                << need.component << " " << name << " at " << GetParam();
         for (const std::string& name : need.classes) {
             const ui::ClassReference* reference = component->getStyle(name).classReference();
             ASSERT_NE(reference, nullptr) << need.component << " " << name << " at " << GetParam();

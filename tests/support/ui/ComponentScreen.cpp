@@ -52,10 +52,10 @@ ComponentScreen::Parts ComponentScreen::build(StageHarness& harness)
 
     auto list = std::make_unique<List>();
     list->setName("list");
-    list->setDataProvider(textsOf({"Call the plumber about the sink", "Buy milk and bread", "Renew the passport",
-                                   "Book the dentist for March", "Water the plants", "Pay the electricity bill",
-                                   "Send the birthday card", "Return the library books", "Fix the bike light",
-                                   "Plan the weekend trip"}));
+    list->setDataProvider(
+        textsOf({"Call the plumber about the sink", "Buy milk and bread", "Renew the passport",
+                 "Book the dentist for March", "Water the plants", "Pay the electricity bill", "Send the birthday card",
+                 "Return the library books", "Fix the bike light", "Plan the weekend trip"}));
     list->setSelectedIndex(1);
     // 44 pixels a row at 160 DPI, and the list's line above and below.
     double line = stage.densityClass() == 320 ? 2 : 1;

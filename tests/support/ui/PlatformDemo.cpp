@@ -7,8 +7,8 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/TextEditor.h"
+#include "platform/ui/TextField.h"
 
 namespace tivora::testing::ui {
 
@@ -20,9 +20,9 @@ using platform::ui::DisplayObject;
 using platform::ui::DropShadowFilter;
 using platform::ui::GlowFilter;
 using platform::ui::Shape;
+using platform::ui::TextEditor;
 using platform::ui::TextField;
 using platform::ui::TextFormat;
-using platform::ui::TextEditor;
 
 // A rectangle of the 320 x 480 layout of 160 DPI, at the density's scale.
 QRect scaled(double unit, double x, double y, double width, double height)

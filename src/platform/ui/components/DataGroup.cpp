@@ -119,8 +119,8 @@ void DataGroup::removeRenderers(std::size_t location, std::size_t count)
         if (!renderer)
             break;
         auto* itemRenderer = dynamic_cast<IItemRenderer*>(renderer);
-        announce(ItemRendererEvent::RENDERER_REMOVE, *renderer, location, itemRenderer ? itemRenderer->data()
-                                                                                        : std::any());
+        announce(ItemRendererEvent::RENDERER_REMOVE, *renderer, location,
+                 itemRenderer ? itemRenderer->data() : std::any());
         removeElement(renderer);
     }
     renumberFrom(location);

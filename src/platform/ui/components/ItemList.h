@@ -46,8 +46,8 @@ public:
 
     // A view of `list`; `fields` reads an item's fields by name.
     template <typename L>
-    static std::shared_ptr<ItemList>
-    of(std::shared_ptr<L> list, std::function<std::any(const typename L::Item&, std::string_view)> fields = {});
+    static std::shared_ptr<ItemList> of(std::shared_ptr<L> list,
+                                        std::function<std::any(const typename L::Item&, std::string_view)> fields = {});
 };
 
 // A text shown for a value: a text, a number or a boolean; empty for anything else.
@@ -80,8 +80,8 @@ public:
     ItemListChange changeOf(const events::Event& event) const override
     {
         const auto& change = static_cast<const collections::CollectionChangeEvent<T>&>(event);
-        std::size_t count = change.kind == collections::CollectionChangeKind::Reset ? list_->length()
-                                                                                      : change.items.size();
+        std::size_t count =
+            change.kind == collections::CollectionChangeKind::Reset ? list_->length() : change.items.size();
         return {change.kind, change.location, count};
     }
 

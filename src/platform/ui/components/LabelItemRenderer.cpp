@@ -88,8 +88,9 @@ void LabelItemRenderer::drawBackground(double width, double height)
 {
     Graphics& g = graphics();
     g.clear();
-    StyleValue fill = selected_ ? getStyle("selectionColor") : down_ ? getStyle("downColor")
-                                                                     : getStyle("contentBackgroundColor");
+    StyleValue fill = selected_ ? getStyle("selectionColor")
+                      : down_   ? getStyle("downColor")
+                                : getStyle("contentBackgroundColor");
     // Drawn also where there is no colour: the row takes presses over its whole box.
     g.beginFill(fill.isMissing() ? 0x000000 : fill.color(), fill.isMissing() ? 0 : 1);
     g.drawRect(0, 0, width, height);

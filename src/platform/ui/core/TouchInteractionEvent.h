@@ -23,8 +23,7 @@ public:
     static constexpr const char* SCROLL = "scroll";
 
     TouchInteractionEvent(std::string type, DisplayObject* relatedObject, std::string reason = SCROLL)
-        : Event(type, true, type == TOUCH_INTERACTION_STARTING), relatedObject(relatedObject),
-          reason(std::move(reason))
+        : Event(type, true, type == TOUCH_INTERACTION_STARTING), relatedObject(relatedObject), reason(std::move(reason))
     {}
 
     QPointer<DisplayObject> relatedObject;

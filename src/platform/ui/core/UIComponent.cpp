@@ -387,6 +387,9 @@ const StyleSheet* UIComponent::styleSheet() const
 void UIComponent::regenerateStyleCache(bool recursive)
 {
     styles_.build(*this, styleSheet());
+    // What the component drew with may have changed.
+    invalidateSize();
+    invalidateDisplayList();
     stylesInitialized();
     if (!recursive)
         return;

@@ -66,15 +66,15 @@ void BasicLayout::updateDisplayList(double width, double height)
         double childWidth = NONE;
         double childHeight = NONE;
         if (!std::isnan(element->percentWidth()))
-            childWidth = layoutMath::clampWidth(
-                *element, layoutMath::percentOf(width - c.left.value_or(0) - c.right.value_or(0),
-                                                element->percentWidth()));
+            childWidth =
+                layoutMath::clampWidth(*element, layoutMath::percentOf(width - c.left.value_or(0) - c.right.value_or(0),
+                                                                       element->percentWidth()));
         else if (c.left && c.right)
             childWidth = layoutMath::clampWidth(*element, width - *c.left - *c.right);
         if (!std::isnan(element->percentHeight()))
             childHeight = layoutMath::clampHeight(
-                *element, layoutMath::percentOf(height - c.top.value_or(0) - c.bottom.value_or(0),
-                                                element->percentHeight()));
+                *element,
+                layoutMath::percentOf(height - c.top.value_or(0) - c.bottom.value_or(0), element->percentHeight()));
         else if (c.top && c.bottom)
             childHeight = layoutMath::clampHeight(*element, height - *c.top - *c.bottom);
         element->setLayoutBoundsSize(childWidth, childHeight);

@@ -12,8 +12,7 @@ enum class Axis { Horizontal, Vertical };
 
 // Where a step of `unit` goes along one axis, from `position`, given where the
 // elements start along it.
-double stepTo(std::vector<double> starts, double position, double viewport, double content, ScrollUnit unit,
-              Axis axis)
+double stepTo(std::vector<double> starts, double position, double viewport, double content, ScrollUnit unit, Axis axis)
 {
     bool vertical = axis == Axis::Vertical;
     double last = std::max(0.0, content - viewport);

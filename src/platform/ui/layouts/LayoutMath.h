@@ -10,8 +10,8 @@ namespace tivora::platform::ui::layoutMath {
 // A size held between the element's minimum and maximum.
 inline double clampWidth(const ILayoutElement& element, double width)
 {
-    return std::clamp(width, element.getMinBoundsWidth(), std::max(element.getMinBoundsWidth(),
-                                                                    element.getMaxBoundsWidth()));
+    return std::clamp(width, element.getMinBoundsWidth(),
+                      std::max(element.getMinBoundsWidth(), element.getMaxBoundsWidth()));
 }
 
 inline double clampHeight(const ILayoutElement& element, double height)

@@ -27,10 +27,7 @@ struct Axis
     {
         return alongY ? layoutMath::clampHeight(e, size) : layoutMath::clampWidth(e, size);
     }
-    double size(const LightElement& e) const
-    {
-        return alongY ? e.getLayoutBoundsHeight() : e.getLayoutBoundsWidth();
-    }
+    double size(const LightElement& e) const { return alongY ? e.getLayoutBoundsHeight() : e.getLayoutBoundsWidth(); }
 };
 
 // Where a piece of `size` starts in `room` for an alignment.
@@ -110,7 +107,7 @@ void LinearLayout::measure()
         leastLength += std::isnan(major.percent(*element)) ? preferred : major.least(*element);
         breadth = std::max(breadth, minor.preferred(*element));
         leastBreadth = std::max(leastBreadth, std::isnan(minor.percent(*element)) ? minor.preferred(*element)
-                                                                                   : minor.least(*element));
+                                                                                  : minor.least(*element));
     }
     double alongPadding = vertical ? paddingTop_ + paddingBottom_ : paddingLeft_ + paddingRight_;
     double acrossPadding = vertical ? paddingLeft_ + paddingRight_ : paddingTop_ + paddingBottom_;

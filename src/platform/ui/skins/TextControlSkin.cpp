@@ -100,13 +100,13 @@ void TextControlSkin::measure()
     double fontSize = getStyle("fontSize").number(12);
     double line = textDisplay_ ? textDisplay_->measureTextHeight(QStringLiteral("Wj")) : fontSize;
     double lines = multiline() ? std::max(1.0, getStyle("heightInLines").number(3)) : 1;
-    setMeasuredHeight(std::ceil(paddingTop() + line * lines + StyleableTextField::TEXT_HEIGHT_PADDING +
-                                paddingBottom()));
+    setMeasuredHeight(
+        std::ceil(paddingTop() + line * lines + StyleableTextField::TEXT_HEIGHT_PADDING + paddingBottom()));
     auto* control = dynamic_cast<TextControl*>(hostComponent());
     double characters = control && control->maxChars() > 0 ? control->maxChars() : 10;
     double perCharacter = control && control->maxChars() > 0 ? std::max(1.0, fontSize - 2) : fontSize;
-    setMeasuredWidth(std::ceil(perCharacter * characters + paddingLeft() + paddingRight() +
-                               StyleableTextField::TEXT_WIDTH_PADDING));
+    setMeasuredWidth(
+        std::ceil(perCharacter * characters + paddingLeft() + paddingRight() + StyleableTextField::TEXT_WIDTH_PADDING));
     setMeasuredMinWidth(paddingLeft() + paddingRight());
     setMeasuredMinHeight(measuredHeight());
 }

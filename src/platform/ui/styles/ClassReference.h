@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QString>
-
-#include "platform/ui/DisplayObject.h"
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/ui/DisplayObject.h"
 
 namespace tivora::platform::ui {
 

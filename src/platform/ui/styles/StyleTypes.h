@@ -26,11 +26,14 @@ private:
 
 // Declares a styled class's name and its base, at the top of the class body: type
 // selectors then match the class and everything it derives from.
-#define TIVORA_STYLE_TYPE(ClassName, BaseName)                                                                       \
+#define TIVORA_STYLE_TYPE(ClassName, BaseName)                                                                         \
 public:                                                                                                                \
-    static const ::tivora::platform::ui::StyleTypes& staticStyleTypes()                                               \
+    static const ::tivora::platform::ui::StyleTypes& staticStyleTypes()                                                \
     {                                                                                                                  \
-        static const ::tivora::platform::ui::StyleTypes types(#ClassName, BaseName::staticStyleTypes());              \
+        static const ::tivora::platform::ui::StyleTypes types(#ClassName, BaseName::staticStyleTypes());               \
         return types;                                                                                                  \
     }                                                                                                                  \
-    const ::tivora::platform::ui::StyleTypes& styleTypes() const override { return staticStyleTypes(); }
+    const ::tivora::platform::ui::StyleTypes& styleTypes() const override                                              \
+    {                                                                                                                  \
+        return staticStyleTypes();                                                                                     \
+    }

@@ -96,9 +96,8 @@ TEST_P(ComponentScreenTest, RowsCutAtTheListsBottomEdge)
     int rowHeight = static_cast<int>(list.dataGroup()->rendererAt(0)->getLayoutBoundsHeight());
     int lastRowTop = box.top() + line + 4 * rowHeight;
     int innerBottom = box.bottom() - line;
-    std::optional<QRect> ink = inkBox(image, QRect(box.left() + line, lastRowTop + 1, box.width() - 2 * line,
-                                                   innerBottom - lastRowTop),
-                                      PAPER);
+    std::optional<QRect> ink = inkBox(
+        image, QRect(box.left() + line, lastRowTop + 1, box.width() - 2 * line, innerBottom - lastRowTop), PAPER);
     ASSERT_TRUE(ink.has_value());
     EXPECT_EQ(ink->bottom(), innerBottom);
 

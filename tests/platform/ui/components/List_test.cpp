@@ -24,8 +24,8 @@ class ListTest : public ::testing::Test
 {
 protected:
     testing::ui::StageHarness harness;
-    std::shared_ptr<ObservableList<QString>> items = std::make_shared<ObservableList<QString>>(
-        std::vector<QString>{"Inbox", "Today", "Next", "Waiting", "Future"});
+    std::shared_ptr<ObservableList<QString>> items =
+        std::make_shared<ObservableList<QString>>(std::vector<QString>{"Inbox", "Today", "Next", "Waiting", "Future"});
     List* list = nullptr;
     std::vector<std::pair<int, int>> changes;
 

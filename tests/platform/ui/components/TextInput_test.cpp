@@ -63,7 +63,8 @@ protected:
     {
         control->setPos(10, y);
         control->setWidth(200);
-        for (const char* type : {TextControl::CHANGE, TextControl::ENTER, UIComponent::FOCUS_IN, UIComponent::FOCUS_OUT})
+        for (const char* type :
+             {TextControl::CHANGE, TextControl::ENTER, UIComponent::FOCUS_IN, UIComponent::FOCUS_OUT})
             control->addEventListener(type, [this, name](events::Event& e) { heard.push_back(name + " " + e.type); });
         return harness.add(std::move(control));
     }
@@ -90,8 +91,8 @@ protected:
 
     void click(double x, double y)
     {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(x),
-                                                                                    static_cast<int>(y)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(x), static_cast<int>(y)));
         harness.advanceFrames(1);
     }
     void clickInto(UIComponent& control) { click(control.x() + 30, control.y() + control.height() / 2); }

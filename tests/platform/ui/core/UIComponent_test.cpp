@@ -10,6 +10,7 @@
 
 #include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/LayoutManager.h"
+#include "platform/ui/core/TouchInteractionEvent.h"
 #include "platform/ui/core/UIComponent.h"
 #include "support/ui/StageHarness.h"
 
@@ -86,8 +87,8 @@ TEST_F(LifecycleTest, CreationThenOneValidationInPassOrder)
 
     log.clear();
     harness.advanceFrames(1);
-    EXPECT_THAT(log, ElementsAre("parent commitProperties", "child commitProperties", "child measure",
-                                 "parent measure", "parent updateDisplayList 40x20", "child updateDisplayList 0x0",
+    EXPECT_THAT(log, ElementsAre("parent commitProperties", "child commitProperties", "child measure", "parent measure",
+                                 "parent updateDisplayList 40x20", "child updateDisplayList 0x0",
                                  "child creationComplete", "parent creationComplete"));
     EXPECT_EQ(validations(), 1);
 
@@ -179,8 +180,7 @@ TEST_F(LifecycleTest, ValidateNowWithoutAFrame)
     auto* component = harness.add(std::make_unique<Recorder>("c", log));
     log.clear();
     component->validateNow();
-    EXPECT_THAT(log, ElementsAre("c commitProperties", "c measure", "c updateDisplayList 40x20",
-                                 "c creationComplete"));
+    EXPECT_THAT(log, ElementsAre("c commitProperties", "c measure", "c updateDisplayList 40x20", "c creationComplete"));
     log.clear();
     harness.advanceFrames(1);
     EXPECT_TRUE(log.empty());
@@ -281,6 +281,42 @@ TEST_F(LifecycleTest, DestroyedWhileWaiting)
     stage().content().removeChild(component).reset();
     harness.advanceFrames(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "c updateDisplayList 40x20"), 0);
+}
+
+// A component that asks again in every display pass does not hold the frame: the
+// validation stops after its rounds, and goes on at the next frame.
+TEST_F(LifecycleTest, EndlessInvalidationIsCutAndResumedNextFrame)
+{
+    auto* component = harness.add(std::make_unique<Recorder>("c", log));
+    harness.advanceFrames(1);
+    int passes = 0;
+    component->onUpdate = [&] {
+        ++passes;
+        component->invalidateDisplayList();
+    };
+    component->invalidateDisplayList();
+    harness.advanceFrames(1);
+    int firstFrame = passes;
+    EXPECT_GT(firstFrame, 1);
+    EXPECT_LE(firstFrame, LayoutManager::MAX_ROUNDS * LayoutManager::MAX_ROUNDS);
+    harness.advanceFrames(1);
+    EXPECT_GT(passes, firstFrame);
+    component->onUpdate = nullptr;
+}
+
+// The notices of touch scrolling bubble; only the first can be prevented.
+TEST(TouchInteractionEventTest, OnlyStartingIsCancelable)
+{
+    DisplayObject scroller;
+    TouchInteractionEvent starting(TouchInteractionEvent::TOUCH_INTERACTION_STARTING, &scroller);
+    TouchInteractionEvent start(TouchInteractionEvent::TOUCH_INTERACTION_START, &scroller);
+    TouchInteractionEvent end(TouchInteractionEvent::TOUCH_INTERACTION_END, &scroller);
+    EXPECT_TRUE(starting.cancelable);
+    EXPECT_FALSE(start.cancelable);
+    EXPECT_FALSE(end.cancelable);
+    EXPECT_TRUE(starting.bubbles && start.bubbles && end.bubbles);
+    EXPECT_EQ(starting.reason, TouchInteractionEvent::SCROLL);
+    EXPECT_EQ(starting.relatedObject, &scroller);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Shape.h"
 #include "platform/ui/components/LayoutGroup.h"
 #include "platform/ui/layouts/BasicLayout.h"
 #include "platform/ui/layouts/ButtonBarLayout.h"
@@ -91,8 +92,7 @@ LayoutConstraints with(std::optional<double> left, std::optional<double> right, 
 }
 
 class BasicLayoutTest : public LayoutTest, public ::testing::WithParamInterface<Constrained>
-{
-};
+{};
 
 // A 40x20 box (baseline 12) that starts at (5, 7) in a 200x100 group.
 TEST_P(BasicLayoutTest, SizesAndPlacesByConstraints)
@@ -117,16 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         Constrained{"none: keeps its place and size", {}, NONE, NONE, NONE, NONE, {5, 7, 40, 20}},
         Constrained{"left", with(10, n, n, n), NONE, NONE, NONE, NONE, {10, 7, 40, 20}},
         Constrained{"right", with(n, 10, n, n), NONE, NONE, NONE, NONE, {150, 7, 40, 20}},
-        Constrained{"left and right: the width between", with(10, 10, n, n), NONE, NONE, NONE, NONE,
-                    {10, 7, 180, 20}},
+        Constrained{"left and right: the width between", with(10, 10, n, n), NONE, NONE, NONE, NONE, {10, 7, 180, 20}},
         Constrained{"horizontal centre", with(n, n, n, n, 10), NONE, NONE, NONE, NONE, {90, 7, 40, 20}},
         Constrained{"top and bottom", with(n, n, 10, 10), NONE, NONE, NONE, NONE, {5, 10, 40, 80}},
         Constrained{"bottom", with(n, n, n, 5), NONE, NONE, NONE, NONE, {5, 75, 40, 20}},
         Constrained{"vertical centre", with(n, n, n, n, n, -10), NONE, NONE, NONE, NONE, {5, 30, 40, 20}},
         Constrained{"baseline", with(n, n, n, n, n, n, 50), NONE, NONE, NONE, NONE, {5, 38, 40, 20}},
         Constrained{"percent", {}, 50, NONE, NONE, NONE, {5, 7, 100, 20}},
-        Constrained{"percent of the room the sides leave", with(20, 20, n, n), 50, NONE, NONE, NONE,
-                    {20, 7, 80, 20}},
+        Constrained{"percent of the room the sides leave", with(20, 20, n, n), 50, NONE, NONE, NONE, {20, 7, 80, 20}},
         Constrained{"percent above 100 takes all", {}, 150, NONE, NONE, NONE, {5, 7, 200, 20}},
         Constrained{"percent held at the minimum", {}, 50, NONE, 120, NONE, {5, 7, 120, 20}},
         Constrained{"percent held at the maximum", {}, 50, NONE, NONE, 60, {5, 7, 60, 20}},
@@ -181,8 +179,7 @@ struct Aligned
 };
 
 class VerticalAlignTest : public LayoutTest, public ::testing::WithParamInterface<Aligned>
-{
-};
+{};
 
 // A 40 wide box and a 120 wide one in a 100 wide column.
 TEST_P(VerticalAlignTest, PlacesAcross)
@@ -198,7 +195,8 @@ TEST_P(VerticalAlignTest, PlacesAcross)
 }
 
 INSTANTIATE_TEST_SUITE_P(Across, VerticalAlignTest,
-                         ::testing::Values(Aligned{HorizontalAlign::Left, 0, 40}, Aligned{HorizontalAlign::Center, 30, 40},
+                         ::testing::Values(Aligned{HorizontalAlign::Left, 0, 40},
+                                           Aligned{HorizontalAlign::Center, 30, 40},
                                            Aligned{HorizontalAlign::Right, 60, 40},
                                            Aligned{HorizontalAlign::Justify, 0, 100},
                                            Aligned{HorizontalAlign::ContentJustify, 0, 120}));
@@ -240,8 +238,7 @@ struct Step
 };
 
 class ViewportStepTest : public LayoutTest, public ::testing::WithParamInterface<Step>
-{
-};
+{};
 
 // Five rows of 40 in a column 100 high: content 200, so positions 0 to 100.
 TEST_P(ViewportStepTest, StepsByRowsPagesAndEnds)
@@ -281,6 +278,31 @@ TEST_F(LayoutTest, ClippedGroupShowsFromItsScrollPositions)
     EXPECT_EQ(group->clipRect(), QRectF(0, 30, 50, 60));
     group->setClipAndEnableScrolling(false);
     EXPECT_EQ(second->mapToScene(QPointF(0, 0)), QPointF(10, 20 + 40));
+}
+
+// What the scroll position takes out of view is not pressed either: a press there
+// goes to what shows.
+TEST_F(LayoutTest, ScrolledOutRowsAreNotPressed)
+{
+    auto column = std::make_unique<VerticalLayout>();
+    column->setGap(0);
+    group->setLayout(std::move(column));
+    std::vector<LightElement*> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::make_unique<Box>(50, 40);
+        auto fill = std::make_unique<Shape>();
+        fill->graphics().beginFill(0x3366CC);
+        fill->graphics().drawRect(0, 0, 50, 40);
+        fill->graphics().endFill();
+        row->addChild(std::move(fill));
+        rows.push_back(group->addElement(std::move(row)));
+    }
+    layOut(50, 60);
+    group->setClipAndEnableScrolling(true);
+    group->setVerticalScrollPosition(40);
+    EXPECT_EQ(harness.stage().hitTest(QPointF(25, 10)), rows[1]);
+    EXPECT_EQ(harness.stage().hitTest(QPointF(25, 50)), rows[2]);
+    EXPECT_EQ(harness.stage().hitTest(QPointF(25, 70)), &harness.stage());
 }
 
 } // namespace

@@ -59,8 +59,8 @@ protected:
 TEST_P(StyleLookupTest, FirstSourceThatSetsTheStyleWins)
 {
     const Lookup& c = GetParam();
-    std::unique_ptr<UIComponent> made = c.derived ? std::unique_ptr<UIComponent>(std::make_unique<Derived>())
-                                                  : std::make_unique<Base>();
+    std::unique_ptr<UIComponent> made =
+        c.derived ? std::unique_ptr<UIComponent>(std::make_unique<Derived>()) : std::make_unique<Base>();
     if (*c.styleName)
         made->setStyleName(std::string(c.styleName));
     made->setCurrentState(c.state);
@@ -159,8 +159,8 @@ TEST(StyleCacheTest, RebuiltOnStyleNameAndStateChanges)
 TEST(StyleSheetTest, ListsItsSelectorsWithTheirStates)
 {
     StyleSheet s = sheet();
-    std::vector<std::string> expected = {".first", ".nulled", ".second", ".second:pressed", "Base", "Derived",
-                                         "Derived:pressed", "global"};
+    std::vector<std::string> expected = {".first", ".nulled", ".second",         ".second:pressed",
+                                         "Base",   "Derived", "Derived:pressed", "global"};
     EXPECT_EQ(s.selectors(), expected);
     EXPECT_EQ(s.find("Derived:other"), nullptr);
     EXPECT_EQ(s.find("Nothing"), nullptr);
