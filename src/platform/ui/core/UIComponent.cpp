@@ -82,8 +82,12 @@ void UIComponent::childrenCreated()
 void UIComponent::stageChanged()
 {
     LightElement::stageChanged();
-    if (stage())
-        requeue();
+    if (!stage())
+        return;
+    // Styles built away from this stage are built again from its sheet.
+    if (isInitialized() && styles_.sheet() != styleSheet())
+        regenerateStyleCache(false);
+    requeue();
 }
 
 void UIComponent::requeue()

@@ -182,6 +182,18 @@ TEST_F(TypingTest, FocusFollowsClicks)
     EXPECT_FALSE(second->textDisplay()->editor()->widget().hasFocus());
 }
 
+// A press on an input's padding, beside its text, focuses it and keeps it focused.
+TEST_F(TypingTest, PressOnThePaddingKeepsTheFocus)
+{
+    click(first->x() + 3, first->y() + 3);
+    EXPECT_EQ(focus(), first);
+    click(first->x() + 3, first->y() + 3);
+    EXPECT_EQ(focus(), first);
+    EXPECT_TRUE(first->textDisplay()->editor()->widget().hasFocus());
+    QTest::keyClicks(view.get(), "k");
+    EXPECT_EQ(first->text(), "k");
+}
+
 // Qt moving the keyboard moves the focus too.
 TEST_F(TypingTest, QtFocusMovesTheFocus)
 {
