@@ -55,7 +55,7 @@ void FoundationSheet::declare(SheetWriter& s)
 
     s.rule("List", {
                        {"skinClass", skin<platform::ui::ListDefaultSkin>("ListDefaultSkin")},
-                       {"contentBackgroundColor", color(PAPER)},
+                       {"backgroundColor", color(PAPER)},
                        {"borderColor", color(LINE)},
                        {"borderThickness", s.d(1, 1, 2)},
                    });
@@ -65,16 +65,16 @@ void FoundationSheet::declare(SheetWriter& s)
                                     {"paddingTop", s.d(8, 12, 16)},
                                     {"paddingBottom", s.d(8, 12, 16)},
                                     {"minHeight", s.d(44, 66, 88)},
-                                    {"contentBackgroundColor", color(PAPER)},
-                                    {"selectionColor", color(SELECTED_ROW)},
-                                    {"downColor", color(PRESSED)},
+                                    {"backgroundColor", color(PAPER)},
+                                    {"selectedColor", color(SELECTED_ROW)},
+                                    {"pressedColor", color(PRESSED)},
                                     {"separatorColor", color(ROW_LINE)},
                                     {"separatorThickness", s.d(1, 1, 2)},
                                 });
 
     s.rule("ButtonBar", {
                             {"skinClass", skin<platform::ui::ButtonBarDefaultSkin>("ButtonBarDefaultSkin")},
-                            {"chromeColor", color(CHROME)},
+                            {"barColor", color(CHROME)},
                             {"borderColor", color(LINE)},
                             {"cornerRadius", s.d(8, 12, 16)},
                             {"gap", 0},
@@ -83,10 +83,10 @@ void FoundationSheet::declare(SheetWriter& s)
                                 {"fontSize", s.d(13, 20, 26)},
                                 {"fontWeight", "bold"},
                                 {"color", color(QUIET_INK)},
-                                {"textSelectedColor", color(PAPER)},
-                                {"selectionColor", color(ACCENT)},
-                                {"downColor", color(PRESSED)},
-                                {"contentBackgroundColor", StyleValue::null()},
+                                {"selectedTextColor", color(PAPER)},
+                                {"selectedColor", color(ACCENT)},
+                                {"pressedColor", color(PRESSED)},
+                                {"backgroundColor", StyleValue::null()},
                                 {"separatorColor", StyleValue::null()},
                                 {"cornerRadius", s.d(8, 12, 16)},
                                 {"selectionInset", s.d(2, 3, 4)},
@@ -103,13 +103,13 @@ void FoundationSheet::declare(SheetWriter& s)
                               {"paddingRight", s.d(10, 15, 20)},
                               {"paddingTop", s.d(8, 12, 16)},
                               {"paddingBottom", s.d(8, 12, 16)},
-                              {"contentBackgroundColor", color(PAPER)},
+                              {"backgroundColor", color(PAPER)},
                               {"borderColor", color(FIELD_LINE)},
                               {"borderThickness", s.d(1, 1, 2)},
                               {"cornerRadius", s.d(6, 9, 12)},
                               {"promptColor", color(PROMPT)},
                           });
-    s.rule("TextArea", {{"heightInLines", 3}});
+    s.rule("TextArea", {{"lines", 3}});
 }
 
 } // namespace tivora::styles

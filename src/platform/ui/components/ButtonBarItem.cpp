@@ -12,7 +12,7 @@ void ButtonBarItem::drawBackground(double width, double height)
     g.beginFill(0x000000, 0);
     g.drawRect(0, 0, width, height);
     g.endFill();
-    StyleValue fill = selected() ? getStyle("selectionColor") : down() ? getStyle("downColor") : StyleValue();
+    StyleValue fill = selected() ? getStyle("selectedColor") : down() ? getStyle("pressedColor") : StyleValue();
     if (fill.isMissing())
         return;
     double inset = getStyle("selectionInset").number(2);
@@ -28,7 +28,7 @@ void ButtonBarItem::layoutContents(double width, double height)
     if (!display)
         return;
     display->commitStyles();
-    if (StyleValue color = getStyle("textSelectedColor"); selected() && !color.isMissing())
+    if (StyleValue color = getStyle("selectedTextColor"); selected() && !color.isMissing())
         display->setTextColor(color.color());
     double room = std::max(0.0, width - padding("paddingLeft") - padding("paddingRight"));
     double textWidth = std::min(room, display->getPreferredBoundsWidth());

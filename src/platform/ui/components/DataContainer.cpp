@@ -7,7 +7,7 @@ DataContainer::DataContainer() = default;
 DataContainer::~DataContainer()
 {
     if (dataGroup_)
-        dataGroup_->setRendererUpdater(nullptr);
+        dataGroup_->setRendererFiller(nullptr);
 }
 
 void DataContainer::setDataProvider(std::shared_ptr<ItemList> list)
@@ -36,7 +36,7 @@ void DataContainer::setLabelFunction(LabelFunction function)
     refillRenderers();
 }
 
-QString DataContainer::itemToLabel(const std::any& item) const
+QString DataContainer::labelOf(const std::any& item) const
 {
     if (labelFunction_)
         return labelFunction_(item);
@@ -48,10 +48,10 @@ QString DataContainer::itemToLabel(const std::any& item) const
     return textOf(item);
 }
 
-void DataContainer::updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data)
+void DataContainer::fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data)
 {
     renderer.setItemIndex(itemIndex);
-    renderer.setLabel(itemToLabel(data));
+    renderer.setLabel(labelOf(data));
     renderer.setData(data);
 }
 
@@ -60,33 +60,33 @@ void DataContainer::refillRenderers()
     if (!dataGroup_ || !dataProvider_)
         return;
     for (int i = 0; i < dataGroup_->numRenderers(); ++i)
-        if (auto* renderer = dynamic_cast<IItemRenderer*>(dataGroup_->rendererAt(i));
+        if (auto* renderer = dynamic_cast<IRenderer*>(dataGroup_->rendererAt(i));
             renderer && static_cast<std::size_t>(i) < dataProvider_->length())
-            updateRenderer(*renderer, i, dataProvider_->itemAt(static_cast<std::size_t>(i)));
+            fillRenderer(*renderer, i, dataProvider_->itemAt(static_cast<std::size_t>(i)));
 }
 
-void DataContainer::partAdded(const std::string& name, DisplayObject& part)
+void DataContainer::skinPartFound(const std::string& name, DisplayObject& part)
 {
-    SkinnableComponent::partAdded(name, part);
+    SkinnableComponent::skinPartFound(name, part);
     if (name != "dataGroup")
         return;
     dataGroup_ = dynamic_cast<DataGroup*>(&part);
     if (!dataGroup_)
         return;
-    dataGroup_->setRendererUpdater(this);
+    dataGroup_->setRendererFiller(this);
     if (factory_)
         dataGroup_->setItemRenderer(factory_);
     dataGroup_->setDataProvider(dataProvider_);
 }
 
-void DataContainer::partRemoved(const std::string& name, DisplayObject& part)
+void DataContainer::skinPartLost(const std::string& name, DisplayObject& part)
 {
     if (name == "dataGroup" && &part == dataGroup_) {
-        dataGroup_->setRendererUpdater(nullptr);
+        dataGroup_->setRendererFiller(nullptr);
         dataGroup_->setDataProvider(nullptr);
         dataGroup_ = nullptr;
     }
-    SkinnableComponent::partRemoved(name, part);
+    SkinnableComponent::skinPartLost(name, part);
 }
 
 } // namespace tivora::platform::ui

@@ -16,7 +16,7 @@ namespace tivora::platform::ui {
 // it fills the renderers, each with its item's text: the label function's answer
 // for the item, else the item's field `labelField` ("label"), else the item itself
 // when it is a text or a number.
-class DataContainer : public SkinnableComponent, public IRendererUpdater
+class DataContainer : public SkinnableComponent, public IRendererFiller
 {
     TIVORA_STYLE_TYPE(DataContainer, SkinnableComponent)
 
@@ -32,15 +32,15 @@ public:
     const std::string& labelField() const { return labelField_; }
     void setLabelField(std::string field);
     void setLabelFunction(LabelFunction function);
-    QString itemToLabel(const std::any& item) const;
+    QString labelOf(const std::any& item) const;
 
     DataGroup* dataGroup() const { return dataGroup_; }
 
-    void updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data) override;
+    void fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data) override;
 
 protected:
-    void partAdded(const std::string& name, DisplayObject& part) override;
-    void partRemoved(const std::string& name, DisplayObject& part) override;
+    void skinPartFound(const std::string& name, DisplayObject& part) override;
+    void skinPartLost(const std::string& name, DisplayObject& part) override;
     // Fills every renderer again (their texts changed).
     void refillRenderers();
 

@@ -1,6 +1,6 @@
 #include "platform/ui/components/DataGroup.h"
 
-#include "platform/ui/components/ItemRendererEvent.h"
+#include "platform/ui/components/RendererLifeEvent.h"
 #include "platform/ui/layouts/VerticalLayout.h"
 
 namespace tivora::platform::ui {
@@ -37,12 +37,12 @@ void DataGroup::setItemRenderer(RendererFactory factory)
     invalidateProperties();
 }
 
-void DataGroup::setRendererUpdater(IRendererUpdater* updater)
+void DataGroup::setRendererFiller(IRendererFiller* filler)
 {
-    updater_ = updater;
+    filler_ = filler;
 }
 
-void DataGroup::updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data)
+void DataGroup::fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data)
 {
     renderer.setItemIndex(itemIndex);
     renderer.setLabel(textOf(data));
@@ -89,11 +89,11 @@ void DataGroup::listChanged(const events::Event& event)
 
 void DataGroup::fill(LightElement& renderer, std::size_t index)
 {
-    auto* itemRenderer = dynamic_cast<IItemRenderer*>(&renderer);
+    auto* itemRenderer = dynamic_cast<IRenderer*>(&renderer);
     if (!itemRenderer || !dataProvider_ || index >= dataProvider_->length())
         return;
-    IRendererUpdater& updater = updater_ ? *updater_ : static_cast<IRendererUpdater&>(*this);
-    updater.updateRenderer(*itemRenderer, static_cast<int>(index), dataProvider_->itemAt(index));
+    IRendererFiller& filler = filler_ ? *filler_ : static_cast<IRendererFiller&>(*this);
+    filler.fillRenderer(*itemRenderer, static_cast<int>(index), dataProvider_->itemAt(index));
 }
 
 void DataGroup::addRenderers(std::size_t location, std::size_t count)
@@ -107,7 +107,7 @@ void DataGroup::addRenderers(std::size_t location, std::size_t count)
         std::size_t index = location + i;
         LightElement* renderer = addElementAt(std::move(made), static_cast<int>(index));
         fill(*renderer, index);
-        announce(ItemRendererEvent::RENDERER_ADD, *renderer, index, dataProvider_->itemAt(index));
+        announce(RendererLifeEvent::RENDERER_MADE, *renderer, index, dataProvider_->itemAt(index));
     }
     renumberFrom(location + count);
 }
@@ -118,8 +118,8 @@ void DataGroup::removeRenderers(std::size_t location, std::size_t count)
         LightElement* renderer = rendererAt(static_cast<int>(location));
         if (!renderer)
             break;
-        auto* itemRenderer = dynamic_cast<IItemRenderer*>(renderer);
-        announce(ItemRendererEvent::RENDERER_REMOVE, *renderer, location,
+        auto* itemRenderer = dynamic_cast<IRenderer*>(renderer);
+        announce(RendererLifeEvent::RENDERER_LEAVING, *renderer, location,
                  itemRenderer ? itemRenderer->data() : std::any());
         removeElement(renderer);
     }
@@ -147,7 +147,7 @@ void DataGroup::reset()
 void DataGroup::renumberFrom(std::size_t location)
 {
     for (int i = static_cast<int>(location); i < numRenderers(); ++i)
-        if (auto* renderer = dynamic_cast<IItemRenderer*>(rendererAt(i)); renderer && renderer->itemIndex() != i)
+        if (auto* renderer = dynamic_cast<IRenderer*>(rendererAt(i)); renderer && renderer->itemIndex() != i)
             renderer->setItemIndex(i);
 }
 
@@ -155,7 +155,7 @@ void DataGroup::announce(const char* type, LightElement& renderer, std::size_t i
 {
     if (!hasEventListener(type))
         return;
-    ItemRendererEvent event(type, &renderer, static_cast<int>(index), data);
+    RendererLifeEvent event(type, &renderer, static_cast<int>(index), data);
     dispatchEvent(event);
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/components/IItemRenderer.h"
-#include "platform/ui/components/IRendererUpdater.h"
+#include "platform/ui/components/IRenderer.h"
+#include "platform/ui/components/IRendererFiller.h"
 #include "platform/ui/components/ItemList.h"
 #include "platform/ui/components/LayoutGroup.h"
 
@@ -18,8 +18,8 @@ namespace tivora::platform::ui {
 // difference. A renderer is added before it is filled, so its children exist when it
 // gets its item.
 //
-// Events: "rendererAdd", "rendererRemove" (ItemRendererEvent).
-class DataGroup : public LayoutGroup, public IRendererUpdater
+// Events: "rendererMade", "rendererLeaving" (RendererLifeEvent).
+class DataGroup : public LayoutGroup, public IRendererFiller
 {
     TIVORA_STYLE_TYPE(DataGroup, LayoutGroup)
 
@@ -35,7 +35,7 @@ public:
     // The renderers are made again from the next property pass on.
     void setItemRenderer(RendererFactory factory);
     // Who fills the renderers; none: the group.
-    void setRendererUpdater(IRendererUpdater* updater);
+    void setRendererFiller(IRendererFiller* filler);
 
     int numRenderers() const { return numElements(); }
     // The renderer of the item at `index`; none outside the list.
@@ -43,7 +43,7 @@ public:
 
     // Fills with the position, the item's text (empty for an item that is no text or
     // number) and the item.
-    void updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data) override;
+    void fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data) override;
 
 protected:
     void commitProperties() override;
@@ -60,7 +60,7 @@ private:
 
     std::shared_ptr<ItemList> dataProvider_;
     RendererFactory factory_;
-    IRendererUpdater* updater_ = nullptr;
+    IRendererFiller* filler_ = nullptr;
     events::Subscription listChanges_;
     bool dataProviderChanged_ = false;
     bool renderersChanged_ = false;

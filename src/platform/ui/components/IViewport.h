@@ -27,11 +27,11 @@ public:
     virtual double verticalScrollPosition() const = 0;
     virtual void setVerticalScrollPosition(double position) = 0;
     // How far one step of `unit` moves from the present position, kept in range.
-    virtual double getHorizontalScrollPositionDelta(ScrollUnit unit) const = 0;
-    virtual double getVerticalScrollPositionDelta(ScrollUnit unit) const = 0;
+    virtual double horizontalStep(ScrollUnit unit) const = 0;
+    virtual double verticalStep(ScrollUnit unit) const = 0;
 
-    virtual bool clipAndEnableScrolling() const = 0;
-    virtual void setClipAndEnableScrolling(bool clip) = 0;
+    virtual bool clipsContent() const = 0;
+    virtual void setClipsContent(bool clip) = 0;
 };
 
 } // namespace tivora::platform::ui

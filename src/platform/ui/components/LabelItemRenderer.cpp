@@ -88,9 +88,9 @@ void LabelItemRenderer::drawBackground(double width, double height)
 {
     Graphics& g = graphics();
     g.clear();
-    StyleValue fill = selected_ ? getStyle("selectionColor")
-                      : down_   ? getStyle("downColor")
-                                : getStyle("contentBackgroundColor");
+    StyleValue fill = selected_ ? getStyle("selectedColor")
+                      : down_   ? getStyle("pressedColor")
+                                : getStyle("backgroundColor");
     // Drawn also where there is no colour: the row takes presses over its whole box.
     g.beginFill(fill.isMissing() ? 0x000000 : fill.color(), fill.isMissing() ? 0 : 1);
     g.drawRect(0, 0, width, height);
@@ -109,7 +109,7 @@ void LabelItemRenderer::layoutContents(double width, double height)
     if (!labelDisplay_)
         return;
     labelDisplay_->commitStyles();
-    if (StyleValue color = getStyle("textSelectedColor"); selected_ && !color.isMissing())
+    if (StyleValue color = getStyle("selectedTextColor"); selected_ && !color.isMissing())
         labelDisplay_->setTextColor(color.color());
     double room = std::max(0.0, width - padding("paddingLeft") - padding("paddingRight"));
     double textHeight = labelDisplay_->getPreferredBoundsHeight();

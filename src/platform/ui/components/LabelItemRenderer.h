@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "platform/ui/components/IItemRenderer.h"
+#include "platform/ui/components/IRenderer.h"
 #include "platform/ui/components/StyleableTextField.h"
 #include "platform/ui/core/UIComponent.h"
 
@@ -14,9 +14,9 @@ namespace tivora::platform::ui {
 // whole row takes presses.
 //
 // Styles: "paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "minHeight",
-// "contentBackgroundColor", "selectionColor", "downColor", "separatorColor",
-// "separatorThickness" (1), "textSelectedColor", the text styles.
-class LabelItemRenderer : public UIComponent, public IItemRenderer
+// "backgroundColor", "selectedColor", "pressedColor", "separatorColor",
+// "separatorThickness" (1), "selectedTextColor", the text styles.
+class LabelItemRenderer : public UIComponent, public IRenderer
 {
     TIVORA_STYLE_TYPE(LabelItemRenderer, UIComponent)
 

@@ -122,17 +122,17 @@ void LayoutGroup::setVerticalScrollPosition(double position)
     announce("verticalScrollPosition", old, position);
 }
 
-double LayoutGroup::getHorizontalScrollPositionDelta(ScrollUnit unit) const
+double LayoutGroup::horizontalStep(ScrollUnit unit) const
 {
-    return layout_->getHorizontalScrollPositionDelta(unit);
+    return layout_->horizontalStep(unit);
 }
 
-double LayoutGroup::getVerticalScrollPositionDelta(ScrollUnit unit) const
+double LayoutGroup::verticalStep(ScrollUnit unit) const
 {
-    return layout_->getVerticalScrollPositionDelta(unit);
+    return layout_->verticalStep(unit);
 }
 
-void LayoutGroup::setClipAndEnableScrolling(bool clip)
+void LayoutGroup::setClipsContent(bool clip)
 {
     if (clip == clip_)
         return;

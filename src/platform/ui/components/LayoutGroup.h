@@ -53,10 +53,10 @@ public:
     void setHorizontalScrollPosition(double position) override;
     double verticalScrollPosition() const override { return verticalScrollPosition_; }
     void setVerticalScrollPosition(double position) override;
-    double getHorizontalScrollPositionDelta(ScrollUnit unit) const override;
-    double getVerticalScrollPositionDelta(ScrollUnit unit) const override;
-    bool clipAndEnableScrolling() const override { return clip_; }
-    void setClipAndEnableScrolling(bool clip) override;
+    double horizontalStep(ScrollUnit unit) const override;
+    double verticalStep(ScrollUnit unit) const override;
+    bool clipsContent() const override { return clip_; }
+    void setClipsContent(bool clip) override;
     // Set by the layout.
     void setContentSize(double width, double height);
 

@@ -9,18 +9,18 @@ List::List()
     setItemRenderer([] { return std::make_unique<LabelItemRenderer>(); });
 }
 
-void List::partAdded(const std::string& name, DisplayObject& part)
+void List::skinPartFound(const std::string& name, DisplayObject& part)
 {
-    SelectableList::partAdded(name, part);
+    SelectableList::skinPartFound(name, part);
     if (name == "scroller")
         scroller_ = dynamic_cast<Scroller*>(&part);
 }
 
-void List::partRemoved(const std::string& name, DisplayObject& part)
+void List::skinPartLost(const std::string& name, DisplayObject& part)
 {
     if (name == "scroller")
         scroller_ = nullptr;
-    SelectableList::partRemoved(name, part);
+    SelectableList::skinPartLost(name, part);
 }
 
 } // namespace tivora::platform::ui

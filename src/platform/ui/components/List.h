@@ -20,8 +20,8 @@ public:
     Scroller* scroller() const { return scroller_; }
 
 protected:
-    void partAdded(const std::string& name, DisplayObject& part) override;
-    void partRemoved(const std::string& name, DisplayObject& part) override;
+    void skinPartFound(const std::string& name, DisplayObject& part) override;
+    void skinPartLost(const std::string& name, DisplayObject& part) override;
 
 private:
     QPointer<Scroller> scroller_;

@@ -33,7 +33,7 @@ void Scroller::install(std::unique_ptr<LightElement> viewport)
     if (!viewport)
         return;
     viewport_ = viewport.get();
-    dynamic_cast<IViewport&>(*viewport).setClipAndEnableScrolling(true);
+    dynamic_cast<IViewport&>(*viewport).setClipsContent(true);
     if (Skin* holder = skin())
         holder->addChildAt(std::move(viewport), 0);
     else
@@ -51,7 +51,7 @@ std::unique_ptr<LightElement> Scroller::uninstall()
         taken.reset(static_cast<LightElement*>(holder->removeChild(viewport_).release()));
     viewport_ = nullptr;
     if (taken)
-        dynamic_cast<IViewport&>(*taken).setClipAndEnableScrolling(false);
+        dynamic_cast<IViewport&>(*taken).setClipsContent(false);
     return taken;
 }
 

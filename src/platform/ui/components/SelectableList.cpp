@@ -53,9 +53,9 @@ void SelectableList::setDataProvider(std::shared_ptr<ItemList> list)
     invalidateProperties();
 }
 
-void SelectableList::updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data)
+void SelectableList::fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data)
 {
-    DataContainer::updateRenderer(renderer, itemIndex, data);
+    DataContainer::fillRenderer(renderer, itemIndex, data);
     renderer.setSelected(itemIndex == selectedIndex_);
     renderer.setShowsCaret(itemIndex == selectedIndex_);
 }
@@ -67,18 +67,18 @@ void SelectableList::commitProperties()
         select(0);
 }
 
-void SelectableList::partAdded(const std::string& name, DisplayObject& part)
+void SelectableList::skinPartFound(const std::string& name, DisplayObject& part)
 {
-    DataContainer::partAdded(name, part);
+    DataContainer::skinPartFound(name, part);
     if (name == "dataGroup" && dataGroup())
         clicks_ = dataGroup()->listen(MouseEvent::CLICK, [this](events::Event& event) { clicked(event); });
 }
 
-void SelectableList::partRemoved(const std::string& name, DisplayObject& part)
+void SelectableList::skinPartLost(const std::string& name, DisplayObject& part)
 {
     if (name == "dataGroup")
         clicks_.reset();
-    DataContainer::partRemoved(name, part);
+    DataContainer::skinPartLost(name, part);
 }
 
 void SelectableList::clicked(events::Event& event)
@@ -90,7 +90,7 @@ void SelectableList::clicked(events::Event& event)
     auto* object = dynamic_cast<DisplayObject*>(event.target);
     while (object && object->displayParent() != group)
         object = object->displayParent();
-    auto* renderer = dynamic_cast<IItemRenderer*>(object);
+    auto* renderer = dynamic_cast<IRenderer*>(object);
     if (!renderer || renderer->itemIndex() == selectedIndex_)
         return;
     int old = selectedIndex_;
@@ -112,7 +112,7 @@ void SelectableList::markRenderer(int index, bool selected)
 {
     if (index == NO_SELECTION || !dataGroup())
         return;
-    if (auto* renderer = dynamic_cast<IItemRenderer*>(dataGroup()->rendererAt(index))) {
+    if (auto* renderer = dynamic_cast<IRenderer*>(dataGroup()->rendererAt(index))) {
         renderer->setSelected(selected);
         renderer->setShowsCaret(selected);
     }

@@ -27,12 +27,12 @@ public:
     void setRequireSelection(bool required);
 
     void setDataProvider(std::shared_ptr<ItemList> list) override;
-    void updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data) override;
+    void fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data) override;
 
 protected:
     void commitProperties() override;
-    void partAdded(const std::string& name, DisplayObject& part) override;
-    void partRemoved(const std::string& name, DisplayObject& part) override;
+    void skinPartFound(const std::string& name, DisplayObject& part) override;
+    void skinPartLost(const std::string& name, DisplayObject& part) override;
 
 private:
     void clicked(events::Event& event);

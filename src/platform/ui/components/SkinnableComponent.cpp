@@ -23,9 +23,9 @@ std::string SkinnableComponent::getCurrentSkinState() const
     return enabled() ? "normal" : "disabled";
 }
 
-void SkinnableComponent::partAdded(const std::string&, DisplayObject&) {}
+void SkinnableComponent::skinPartFound(const std::string&, DisplayObject&) {}
 
-void SkinnableComponent::partRemoved(const std::string&, DisplayObject&) {}
+void SkinnableComponent::skinPartLost(const std::string&, DisplayObject&) {}
 
 void SkinnableComponent::setEnabled(bool enabled)
 {
@@ -54,7 +54,7 @@ void SkinnableComponent::attachSkin()
     skin_ = addChildAt(std::move(made), 0);
     for (const char* name : SKIN_PARTS)
         if (DisplayObject* part = skin_->part(name))
-            partAdded(name, *part);
+            skinPartFound(name, *part);
     skinAttached();
     invalidateSkinState();
     invalidateSize();
@@ -68,7 +68,7 @@ void SkinnableComponent::detachSkin()
     skinDetaching();
     for (const char* name : SKIN_PARTS)
         if (DisplayObject* part = skin_->part(name))
-            partRemoved(name, *part);
+            skinPartLost(name, *part);
     Skin* leaving = std::exchange(skin_, nullptr);
     leaving->setHostComponent(nullptr);
     removeChild(leaving);

@@ -14,7 +14,7 @@ class Skin;
 // control. The skin takes its styles from the control (its style name is the
 // control) and shows the control's skin state, which the control computes in its
 // property pass. Once the skin's children exist the control is told of every part the
-// skin has (partAdded); parts the skin makes or drops later are told as they come.
+// skin has (skinPartFound); parts the skin makes or drops later are told as they come.
 // The skin state is also the control's CSS state.
 class SkinnableComponent : public UIComponent
 {
@@ -40,8 +40,8 @@ protected:
 
     // "normal", or "disabled" while the control is disabled.
     virtual std::string getCurrentSkinState() const;
-    virtual void partAdded(const std::string& name, DisplayObject& part);
-    virtual void partRemoved(const std::string& name, DisplayObject& part);
+    virtual void skinPartFound(const std::string& name, DisplayObject& part);
+    virtual void skinPartLost(const std::string& name, DisplayObject& part);
     // After a skin was attached and its parts were found; before one goes.
     virtual void skinAttached() {}
     virtual void skinDetaching() {}

@@ -157,14 +157,14 @@ double StyleableTextField::measureTextHeight(const QString& sample) const
 
 double StyleableTextField::getPreferredBoundsWidth(bool) const
 {
-    return std::ceil(textWidth() + TEXT_WIDTH_PADDING);
+    return std::ceil(textWidth() + WIDTH_PADDING);
 }
 
 double StyleableTextField::getPreferredBoundsHeight(bool) const
 {
     // An empty field keeps the height of a line, so an input does not collapse.
     double text = text_.isEmpty() ? measureTextHeight(QStringLiteral("Wj")) : textHeight();
-    return std::ceil(text + TEXT_HEIGHT_PADDING);
+    return std::ceil(text + HEIGHT_PADDING);
 }
 
 void StyleableTextField::setLayoutBoundsSize(double width, double height, bool postLayoutTransform)

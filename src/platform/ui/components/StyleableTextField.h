@@ -25,8 +25,8 @@ public:
     static constexpr const char* ENTER = "enter";
     static constexpr const char* EDITABLE_CHANGED = "editableChanged";
     // What a field adds to its text's width: its gutters.
-    static constexpr double TEXT_WIDTH_PADDING = 2 * TextField::GUTTER;
-    static constexpr double TEXT_HEIGHT_PADDING = 2 * TextField::GUTTER;
+    static constexpr double WIDTH_PADDING = 2 * TextField::GUTTER;
+    static constexpr double HEIGHT_PADDING = 2 * TextField::GUTTER;
 
     StyleableTextField();
     ~StyleableTextField() override;

@@ -87,9 +87,9 @@ void TextControl::applyToDisplay()
     textDisplay_->setEditable(editable_ && enabled());
 }
 
-void TextControl::partAdded(const std::string& name, DisplayObject& part)
+void TextControl::skinPartFound(const std::string& name, DisplayObject& part)
 {
-    SkinnableComponent::partAdded(name, part);
+    SkinnableComponent::skinPartFound(name, part);
     if (name == "textDisplay") {
         textDisplay_ = dynamic_cast<StyleableTextField*>(&part);
         if (!textDisplay_)
@@ -115,7 +115,7 @@ void TextControl::partAdded(const std::string& name, DisplayObject& part)
     }
 }
 
-void TextControl::partRemoved(const std::string& name, DisplayObject& part)
+void TextControl::skinPartLost(const std::string& name, DisplayObject& part)
 {
     if (name == "textDisplay" && &part == textDisplay_) {
         text_ = textDisplay_->text();
@@ -125,7 +125,7 @@ void TextControl::partRemoved(const std::string& name, DisplayObject& part)
     } else if (name == "promptDisplay" && &part == promptDisplay_) {
         promptDisplay_ = nullptr;
     }
-    SkinnableComponent::partRemoved(name, part);
+    SkinnableComponent::skinPartLost(name, part);
 }
 
 void TextControl::updateDisplayList(double width, double height)

@@ -53,8 +53,8 @@ protected:
     explicit TextControl(bool multiline);
 
     std::string getCurrentSkinState() const override;
-    void partAdded(const std::string& name, DisplayObject& part) override;
-    void partRemoved(const std::string& name, DisplayObject& part) override;
+    void skinPartFound(const std::string& name, DisplayObject& part) override;
+    void skinPartLost(const std::string& name, DisplayObject& part) override;
     void updateDisplayList(double width, double height) override;
 
 private:

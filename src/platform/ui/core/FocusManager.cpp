@@ -43,13 +43,13 @@ void FocusManager::setFocus(UIComponent* component)
     stage_.setFocus(component ? component->focusTarget() : nullptr);
     moving_ = false;
     if (previous) {
-        previous->drawFocus(false);
+        previous->showFocus(false);
         events::Event out(UIComponent::FOCUS_OUT);
         previous->dispatchEvent(out);
     }
     if (focus_ && focus_ == component) {
         if (component->focusEnabled())
-            component->drawFocus(true);
+            component->showFocus(true);
         events::Event in(UIComponent::FOCUS_IN);
         component->dispatchEvent(in);
     }

@@ -67,16 +67,12 @@ void UIComponent::initialized()
     awaitingCreationComplete_ = true;
     regenerateStyleCache(false);
     createChildren();
-    childrenCreated();
-    if (LayoutManager* manager = layoutManager())
-        manager->awaitCreationComplete(*this);
-}
-
-void UIComponent::childrenCreated()
-{
+    // Everything waits for its first pass.
     invalidateProperties();
     invalidateSize();
     invalidateDisplayList();
+    if (LayoutManager* manager = layoutManager())
+        manager->awaitCreationComplete(*this);
 }
 
 void UIComponent::stageChanged()
@@ -163,7 +159,7 @@ void UIComponent::validateSize()
         measure();
     // Nobody lays this one out: it takes its own size.
     if (!sizedByLayout() && !sizedFromOutside_)
-        setActualSizeOf(getExplicitOrMeasuredWidth(), getExplicitOrMeasuredHeight());
+        setActualSizeOf(getPreferredBoundsWidth(), getPreferredBoundsHeight());
     if (measuredWidth_ != oldWidth || measuredHeight_ != oldHeight || measuredMinWidth_ != oldMinWidth ||
         measuredMinHeight_ != oldMinHeight)
         invalidateParentSizeAndDisplayList();
@@ -197,16 +193,6 @@ void UIComponent::setHeight(double height)
     invalidateParentSizeAndDisplayList();
 }
 
-double UIComponent::getExplicitOrMeasuredWidth() const
-{
-    return std::isnan(explicitWidth_) ? measuredWidth_ : explicitWidth_;
-}
-
-double UIComponent::getExplicitOrMeasuredHeight() const
-{
-    return std::isnan(explicitHeight_) ? measuredHeight_ : explicitHeight_;
-}
-
 void UIComponent::setActualSize(double width, double height)
 {
     sizedFromOutside_ = true;
@@ -225,12 +211,12 @@ void UIComponent::setActualSizeOf(double width, double height)
 
 double UIComponent::getPreferredBoundsWidth(bool) const
 {
-    return getExplicitOrMeasuredWidth();
+    return std::isnan(explicitWidth_) ? measuredWidth_ : explicitWidth_;
 }
 
 double UIComponent::getPreferredBoundsHeight(bool) const
 {
-    return getExplicitOrMeasuredHeight();
+    return std::isnan(explicitHeight_) ? measuredHeight_ : explicitHeight_;
 }
 
 double UIComponent::getMinBoundsWidth(bool) const
@@ -277,7 +263,7 @@ void UIComponent::setCurrentState(const std::string& state)
     if (isInitialized())
         regenerateStyleCache(true);
     stateChanged(old, currentState_);
-    events::Event changed(CURRENT_STATE_CHANGE);
+    events::Event changed(CURRENT_STATE_CHANGED);
     dispatchEvent(changed);
 }
 
@@ -302,7 +288,7 @@ void UIComponent::setFocus()
         system->focusManager().setFocus(this);
 }
 
-void UIComponent::drawFocus(bool shown)
+void UIComponent::showFocus(bool shown)
 {
     if (!shown) {
         if (focusSkin_)

@@ -28,14 +28,14 @@ class StyleSheet;
 // measured size. "creationComplete" follows the first full validation, once.
 //
 // Events: "creationComplete"; "updateComplete" after each validation (only to
-// listeners); "currentStateChange"; "errorStringChanged" on each change of the error
+// listeners); "currentStateChanged"; "errorStringChanged" on each change of the error
 // text; "focusIn" and "focusOut" (not bubbling).
 class UIComponent : public LightElement, public IStyleClient
 {
 public:
     static constexpr const char* CREATION_COMPLETE = "creationComplete";
     static constexpr const char* UPDATE_COMPLETE = "updateComplete";
-    static constexpr const char* CURRENT_STATE_CHANGE = "currentStateChange";
+    static constexpr const char* CURRENT_STATE_CHANGED = "currentStateChanged";
     static constexpr const char* ERROR_STRING_CHANGED = "errorStringChanged";
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
@@ -75,8 +75,6 @@ public:
     void setMeasuredHeight(double height) { measuredHeight_ = height; }
     void setMeasuredMinWidth(double width) { measuredMinWidth_ = width; }
     void setMeasuredMinHeight(double height) { measuredMinHeight_ = height; }
-    double getExplicitOrMeasuredWidth() const;
-    double getExplicitOrMeasuredHeight() const;
     // The size the component draws to, given by whoever lays it out.
     void setActualSize(double width, double height);
 
@@ -93,7 +91,7 @@ public:
     void setStates(std::vector<std::string> states) { states_ = std::move(states); }
     bool hasState(const std::string& state) const;
     const std::string& currentState() const { return currentState_; }
-    // Runs stateChanged and announces "currentStateChange" when it differs.
+    // Runs stateChanged and announces "currentStateChanged" when it differs.
     void setCurrentState(const std::string& state);
 
     bool enabled() const { return enabled_; }
@@ -110,7 +108,7 @@ public:
     // What the stage's keys go to while the component holds the focus.
     virtual DisplayObject* focusTarget() { return this; }
     // Shows the focus skin, or takes it away.
-    void drawFocus(bool shown);
+    void showFocus(bool shown);
     DisplayObject* focusSkin() const { return focusSkin_; }
 
     // The error text a control shows; empty for none.
@@ -136,7 +134,6 @@ public:
 protected:
     // The lifecycle's hooks.
     virtual void createChildren() {}
-    virtual void childrenCreated();
     virtual void commitProperties() {}
     virtual void measure() {}
     virtual void updateDisplayList(double width, double height);

@@ -82,7 +82,7 @@ void LayoutBase::invalidateTargetSizeAndDisplayList()
     target_->invalidateDisplayList();
 }
 
-double LayoutBase::getHorizontalScrollPositionDelta(ScrollUnit unit) const
+double LayoutBase::horizontalStep(ScrollUnit unit) const
 {
     if (!target_)
         return 0;
@@ -93,7 +93,7 @@ double LayoutBase::getHorizontalScrollPositionDelta(ScrollUnit unit) const
                   target_->contentWidth(), unit, Axis::Horizontal);
 }
 
-double LayoutBase::getVerticalScrollPositionDelta(ScrollUnit unit) const
+double LayoutBase::verticalStep(ScrollUnit unit) const
 {
     if (!target_)
         return 0;

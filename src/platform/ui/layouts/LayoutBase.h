@@ -30,8 +30,8 @@ public:
     // Steps by elements: one unit up or down goes to the top of the element above or
     // below the present position; a page is the viewport's size; home and end go to
     // the ends. Always within the scroll range.
-    virtual double getHorizontalScrollPositionDelta(ScrollUnit unit) const;
-    virtual double getVerticalScrollPositionDelta(ScrollUnit unit) const;
+    virtual double horizontalStep(ScrollUnit unit) const;
+    virtual double verticalStep(ScrollUnit unit) const;
 
 protected:
     // The target's elements that take part in the layout, in order.

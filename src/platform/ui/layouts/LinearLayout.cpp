@@ -30,7 +30,7 @@ struct Axis
     double size(const LightElement& e) const { return alongY ? e.getLayoutBoundsHeight() : e.getLayoutBoundsWidth(); }
 };
 
-// Where a piece of `size` starts in `room` for an alignment.
+// Where something of `size` starts in `room` for an alignment.
 double offsetIn(LinearLayout::Align align, double room, double size)
 {
     switch (align) {

@@ -29,7 +29,7 @@ void ButtonBarDefaultSkin::updateDisplayList(double width, double height)
     setAlpha(currentState() == "disabled" ? 0.5 : 1);
     Graphics& g = graphics();
     g.clear();
-    StyleValue fill = getStyle("chromeColor");
+    StyleValue fill = getStyle("barColor");
     StyleValue line = getStyle("borderColor");
     double radius = getStyle("cornerRadius").number(0);
     if (fill.isMissing() && line.isMissing())

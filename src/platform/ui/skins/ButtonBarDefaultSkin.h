@@ -7,7 +7,7 @@
 
 namespace tivora::platform::ui {
 
-// The framework's own look of a button bar: a rounded box of the bar's "chromeColor"
+// The framework's own look of a button bar: a rounded box of the bar's "barColor"
 // with a line of "borderColor" ("cornerRadius"), holding the buttons side by side,
 // equally wide, "gap" apart (0).
 class ButtonBarDefaultSkin : public Skin

@@ -81,11 +81,11 @@ void HighlightSkin::updateDisplayList(double width, double height)
     picture->draw(*target_, QTransform::fromTranslate(weight, weight));
     if (skin)
         skin->endCapture();
-    processBitmap(picture);
+    processCapture(picture);
     ring_->setBitmapData(picture);
 }
 
-void HighlightSkin::processBitmap(std::shared_ptr<BitmapData>& picture)
+void HighlightSkin::processCapture(std::shared_ptr<BitmapData>& picture)
 {
     if (!target_)
         return;

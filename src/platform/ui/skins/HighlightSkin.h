@@ -31,7 +31,7 @@ protected:
     virtual double borderWeight() const;
     // Turns the captured picture into what is shown; by default a glow of the
     // target's "focusColor" around its shape, without the target itself.
-    virtual void processBitmap(std::shared_ptr<BitmapData>& picture);
+    virtual void processCapture(std::shared_ptr<BitmapData>& picture);
 
     void measure() override;
     void updateDisplayList(double width, double height) override;

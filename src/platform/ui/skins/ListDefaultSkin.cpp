@@ -35,7 +35,7 @@ void ListDefaultSkin::updateDisplayList(double width, double height)
     Skin::updateDisplayList(width, height);
     Graphics& g = graphics();
     g.clear();
-    StyleValue fill = getStyle("contentBackgroundColor");
+    StyleValue fill = getStyle("backgroundColor");
     g.beginFill(fill.isMissing() ? 0xFFFFFF : fill.color(), fill.isMissing() ? 0 : 1);
     g.drawRect(0, 0, width, height);
     g.endFill();

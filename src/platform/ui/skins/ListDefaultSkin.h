@@ -8,7 +8,7 @@
 
 namespace tivora::platform::ui {
 
-// The framework's own look of a list: a box of the list's "contentBackgroundColor"
+// The framework's own look of a list: a box of the list's "backgroundColor"
 // with a line of "borderColor" ("borderThickness", 1) round it, and inside the line a
 // scroller around a column of rows as wide as the list.
 class ListDefaultSkin : public Skin

@@ -33,9 +33,9 @@ void Skin::setPart(const std::string& name, DisplayObject* part)
     if (!host_ || host_->skin() != this)
         return;
     if (old)
-        host_->partRemoved(name, *old);
+        host_->skinPartLost(name, *old);
     if (part)
-        host_->partAdded(name, *part);
+        host_->skinPartFound(name, *part);
 }
 
 } // namespace tivora::platform::ui

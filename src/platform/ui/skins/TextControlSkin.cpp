@@ -99,14 +99,13 @@ void TextControlSkin::measure()
     Skin::measure();
     double fontSize = getStyle("fontSize").number(12);
     double line = textDisplay_ ? textDisplay_->measureTextHeight(QStringLiteral("Wj")) : fontSize;
-    double lines = multiline() ? std::max(1.0, getStyle("heightInLines").number(3)) : 1;
-    setMeasuredHeight(
-        std::ceil(paddingTop() + line * lines + StyleableTextField::TEXT_HEIGHT_PADDING + paddingBottom()));
+    double lines = multiline() ? std::max(1.0, getStyle("lines").number(3)) : 1;
+    setMeasuredHeight(std::ceil(paddingTop() + line * lines + StyleableTextField::HEIGHT_PADDING + paddingBottom()));
     auto* control = dynamic_cast<TextControl*>(hostComponent());
     double characters = control && control->maxChars() > 0 ? control->maxChars() : 10;
     double perCharacter = control && control->maxChars() > 0 ? std::max(1.0, fontSize - 2) : fontSize;
     setMeasuredWidth(
-        std::ceil(perCharacter * characters + paddingLeft() + paddingRight() + StyleableTextField::TEXT_WIDTH_PADDING));
+        std::ceil(perCharacter * characters + paddingLeft() + paddingRight() + StyleableTextField::WIDTH_PADDING));
     setMeasuredMinWidth(paddingLeft() + paddingRight());
     setMeasuredMinHeight(measuredHeight());
 }
@@ -127,7 +126,7 @@ void TextControlSkin::drawBackground(double width, double height)
     graphics.clear();
     double thickness = getStyle("borderThickness").number(1);
     double radius = getStyle("cornerRadius").number(0);
-    StyleValue fill = getStyle("contentBackgroundColor");
+    StyleValue fill = getStyle("backgroundColor");
     StyleValue line = getStyle("borderColor");
     if (!fill.isMissing())
         graphics.beginFill(fill.color());
@@ -151,7 +150,7 @@ void TextControlSkin::layoutContents(double width, double height)
         // One line stands in the middle of the box, where the editor draws it too.
         double lineHeight = multiline() ? innerHeight
                                         : std::min(innerHeight, display->measureTextHeight(QStringLiteral("Wj")) +
-                                                                    StyleableTextField::TEXT_HEIGHT_PADDING);
+                                                                    StyleableTextField::HEIGHT_PADDING);
         display->setLayoutBoundsSize(innerWidth, lineHeight);
         display->setLayoutBoundsPosition(paddingLeft(), std::round(paddingTop() + (innerHeight - lineHeight) / 2));
     }

@@ -10,12 +10,12 @@ namespace tivora::platform::ui {
 
 // The skin of a text control: a border, the editable text display and, in the prompt
 // states, the prompt display, each inside the paddings. Subclasses replace the
-// drawing or the pieces; only what is missing is made.
+// drawing or the displays; only what is missing is made.
 //
 // Styles read (from the control): "paddingLeft", "paddingRight", "paddingTop",
-// "paddingBottom", "contentBackgroundColor", "borderColor", "borderThickness",
+// "paddingBottom", "backgroundColor", "borderColor", "borderThickness",
 // "cornerRadius", "promptColor", "fontSize", the text styles, and for a text area
-// "heightInLines" (3).
+// "lines" (3).
 // States: "normal", "disabled" (alpha 0.5), "normalWithPrompt", "disabledWithPrompt".
 class TextControlSkin : public Skin
 {
@@ -34,7 +34,7 @@ protected:
     void measure() override;
     void updateDisplayList(double width, double height) override;
 
-    // The pieces: made in the control's styles, the text display editable, the prompt
+    // The displays: made in the control's styles, the text display editable, the prompt
     // not, and neither taking presses of its own but the editor's.
     virtual std::unique_ptr<StyleableTextField> createTextDisplay();
     virtual std::unique_ptr<StyleableTextField> createPromptDisplay();

@@ -8,7 +8,7 @@
 
 #include "platform/collections/ObservableList.h"
 #include "platform/ui/components/DataGroup.h"
-#include "platform/ui/components/ItemRendererEvent.h"
+#include "platform/ui/components/RendererLifeEvent.h"
 #include "support/ui/QtPrint.h"
 #include "support/ui/StageHarness.h"
 
@@ -19,7 +19,7 @@ using collections::ObservableList;
 using ::testing::ElementsAre;
 
 // A row that counts how often it is given an item.
-class CountingRenderer : public LightElement, public IItemRenderer
+class CountingRenderer : public LightElement, public IRenderer
 {
 public:
     int fills = 0;
@@ -69,9 +69,9 @@ protected:
             return std::make_unique<CountingRenderer>();
         });
         made->setDataProvider(ItemList::of(items));
-        for (const char* type : {ItemRendererEvent::RENDERER_ADD, ItemRendererEvent::RENDERER_REMOVE})
+        for (const char* type : {RendererLifeEvent::RENDERER_MADE, RendererLifeEvent::RENDERER_LEAVING})
             made->addEventListener(type, [this](events::Event& e) {
-                auto& event = events::as<ItemRendererEvent>(e);
+                auto& event = events::as<RendererLifeEvent>(e);
                 heard.push_back(e.type + " " + std::to_string(event.index) + " " +
                                 std::any_cast<QString>(event.data).toStdString());
             });
@@ -118,7 +118,7 @@ TEST_F(DataGroupTest, AddTouchesOnlyItsRenderer)
     EXPECT_EQ(row(3), before[2]);
     EXPECT_EQ(before[1]->fills, 1);
     EXPECT_EQ(made, 4);
-    EXPECT_THAT(heard, ElementsAre("rendererAdd 1 new"));
+    EXPECT_THAT(heard, ElementsAre("rendererMade 1 new"));
 }
 
 TEST_F(DataGroupTest, RemoveTouchesOnlyItsRenderer)
@@ -128,7 +128,7 @@ TEST_F(DataGroupTest, RemoveTouchesOnlyItsRenderer)
     EXPECT_THAT(shown(), ElementsAre("0:b", "1:c"));
     EXPECT_EQ(row(0), before[1]);
     EXPECT_EQ(before[1]->fills, 1);
-    EXPECT_THAT(heard, ElementsAre("rendererRemove 0 a"));
+    EXPECT_THAT(heard, ElementsAre("rendererLeaving 0 a"));
     harness.advanceFrames(1);
     EXPECT_EQ(row(0)->y(), 0);
 }
@@ -155,7 +155,7 @@ TEST_F(DataGroupTest, ResetReusesTheRenderersInOrder)
     EXPECT_EQ(row(0), before[0]);
     EXPECT_EQ(row(1), before[1]);
     EXPECT_EQ(made, 3);
-    EXPECT_THAT(heard, ElementsAre("rendererRemove 2 c"));
+    EXPECT_THAT(heard, ElementsAre("rendererLeaving 2 c"));
 
     items->setSource({"p", "q", "r", "s"});
     EXPECT_THAT(shown(), ElementsAre("0:p", "1:q", "2:r", "3:s"));

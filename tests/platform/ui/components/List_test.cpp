@@ -154,7 +154,7 @@ TEST_F(ListTest, ScrollerHoldsPositionsWithinTheContent)
     EXPECT_EQ(scroller->viewport()->verticalScrollPosition(), 120);
     scroller->setVerticalScrollPosition(-30);
     EXPECT_EQ(scroller->viewport()->verticalScrollPosition(), 0);
-    EXPECT_TRUE(scroller->viewport()->clipAndEnableScrolling());
+    EXPECT_TRUE(scroller->viewport()->clipsContent());
 }
 
 class ButtonBarTest : public ::testing::Test

@@ -70,15 +70,15 @@ protected:
     {
         return pressed ? "down" : SkinnableComponent::getCurrentSkinState();
     }
-    void partAdded(const std::string& name, DisplayObject& part) override
+    void skinPartFound(const std::string& name, DisplayObject& part) override
     {
-        SkinnableComponent::partAdded(name, part);
+        SkinnableComponent::skinPartFound(name, part);
         told.push_back("+" + name);
     }
-    void partRemoved(const std::string& name, DisplayObject& part) override
+    void skinPartLost(const std::string& name, DisplayObject& part) override
     {
         told.push_back("-" + name);
-        SkinnableComponent::partRemoved(name, part);
+        SkinnableComponent::skinPartLost(name, part);
     }
 };
 

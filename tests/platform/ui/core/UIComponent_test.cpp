@@ -230,7 +230,7 @@ TEST_F(LifecycleTest, StateChangeRunsTheHookAndAnnounces)
 {
     auto* component = harness.add(std::make_unique<Recorder>("c", log));
     std::vector<std::string> heard;
-    component->addEventListener(UIComponent::CURRENT_STATE_CHANGE,
+    component->addEventListener(UIComponent::CURRENT_STATE_CHANGED,
                                 [&](events::Event&) { heard.push_back(component->currentState()); });
     component->setCurrentState("down");
     component->setCurrentState("down");

@@ -250,7 +250,7 @@ TEST_P(ViewportStepTest, StepsByRowsPagesAndEnds)
         box(50, 40);
     layOut(50, 100);
     group->setVerticalScrollPosition(GetParam().position);
-    EXPECT_EQ(group->getVerticalScrollPositionDelta(GetParam().unit), GetParam().delta);
+    EXPECT_EQ(group->verticalStep(GetParam().unit), GetParam().delta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ViewportStepTest,
@@ -271,12 +271,12 @@ TEST_F(LayoutTest, ClippedGroupShowsFromItsScrollPositions)
     box(50, 40);
     Box* second = box(50, 40);
     layOut(50, 60);
-    group->setClipAndEnableScrolling(true);
+    group->setClipsContent(true);
     group->setVerticalScrollPosition(30);
 
     EXPECT_EQ(second->mapToScene(QPointF(0, 0)), QPointF(10, 20 + 40 - 30));
     EXPECT_EQ(group->clipRect(), QRectF(0, 30, 50, 60));
-    group->setClipAndEnableScrolling(false);
+    group->setClipsContent(false);
     EXPECT_EQ(second->mapToScene(QPointF(0, 0)), QPointF(10, 20 + 40));
 }
 
@@ -298,7 +298,7 @@ TEST_F(LayoutTest, ScrolledOutRowsAreNotPressed)
         rows.push_back(group->addElement(std::move(row)));
     }
     layOut(50, 60);
-    group->setClipAndEnableScrolling(true);
+    group->setClipsContent(true);
     group->setVerticalScrollPosition(40);
     EXPECT_EQ(harness.stage().hitTest(QPointF(25, 10)), rows[1]);
     EXPECT_EQ(harness.stage().hitTest(QPointF(25, 50)), rows[2]);

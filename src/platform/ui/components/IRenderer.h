@@ -8,10 +8,10 @@ namespace tivora::platform::ui {
 // What a list asks of the element that shows one of its items. The list gives it
 // the item, the item's position and text, and tells it whether it is selected, has
 // the caret or is being dragged.
-class IItemRenderer
+class IRenderer
 {
 public:
-    virtual ~IItemRenderer() = default;
+    virtual ~IRenderer() = default;
 
     virtual const std::any& data() const = 0;
     virtual void setData(const std::any& data) = 0;

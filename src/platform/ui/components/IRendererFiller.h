@@ -4,17 +4,17 @@
 
 namespace tivora::platform::ui {
 
-class IItemRenderer;
+class IRenderer;
 
 // Fills a renderer for its item: its position, its text, its item and, in a list,
 // its selection. A data group fills its renderers itself unless a list around it
 // takes this over.
-class IRendererUpdater
+class IRendererFiller
 {
 public:
-    virtual ~IRendererUpdater() = default;
+    virtual ~IRendererFiller() = default;
 
-    virtual void updateRenderer(IItemRenderer& renderer, int itemIndex, const std::any& data) = 0;
+    virtual void fillRenderer(IRenderer& renderer, int itemIndex, const std::any& data) = 0;
 };
 
 } // namespace tivora::platform::ui
