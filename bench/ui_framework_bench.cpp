@@ -1,9 +1,7 @@
 // The component framework on a real stage with the app's style sheet: a list's
 // validation after one of its items is replaced, rebuilding the style chains of a
 // tree of components, and reading a style.
-#include <QApplication>
 #include <QString>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "platform/collections/ObservableList.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/components/LayoutGroup.h"
 #include "platform/ui/components/List.h"
@@ -101,15 +98,3 @@ void BM_GetStyle(benchmark::State& state)
 BENCHMARK(BM_GetStyle)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ui::Fonts::load();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

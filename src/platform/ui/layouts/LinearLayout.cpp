@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/ui/components/LayoutGroup.h"
 #include "platform/ui/layouts/LayoutMath.h"
@@ -29,6 +30,12 @@ struct Axis
     }
     double size(const LightElement& e) const { return alongY ? e.getLayoutBoundsHeight() : e.getLayoutBoundsWidth(); }
 };
+
+// The axis along the stack, and the one across it.
+std::pair<Axis, Axis> axesOf(bool vertical)
+{
+    return {Axis{vertical}, Axis{!vertical}};
+}
 
 // Where something of `size` starts in `room` for an alignment.
 double offsetIn(LinearLayout::Align align, double room, double size)
@@ -93,8 +100,7 @@ void LinearLayout::measure()
     if (!group)
         return;
     bool vertical = stack_ == Stack::Vertical;
-    Axis major{vertical};
-    Axis minor{!vertical};
+    auto [major, minor] = axesOf(vertical);
     std::vector<LightElement*> elements = layoutElements();
     double gaps = elements.empty() ? 0 : gap_ * static_cast<double>(elements.size() - 1);
     double length = gaps;
@@ -125,8 +131,7 @@ void LinearLayout::updateDisplayList(double width, double height)
     if (!group)
         return;
     bool vertical = stack_ == Stack::Vertical;
-    Axis major{vertical};
-    Axis minor{!vertical};
+    auto [major, minor] = axesOf(vertical);
     double alongStart = vertical ? paddingTop_ : paddingLeft_;
     double alongEnd = vertical ? paddingBottom_ : paddingRight_;
     double acrossStart = vertical ? paddingLeft_ : paddingTop_;

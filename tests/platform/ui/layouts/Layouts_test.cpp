@@ -62,6 +62,16 @@ protected:
         group->setLayoutBoundsSize(width, height);
         group->validateNow();
     }
+
+    // The group becomes a column, `gap` between its rows.
+    VerticalLayout& useColumn(double gap)
+    {
+        auto column = std::make_unique<VerticalLayout>();
+        column->setGap(gap);
+        VerticalLayout& made = *column;
+        group->setLayout(std::move(column));
+        return made;
+    }
 };
 
 struct Constrained
@@ -147,14 +157,12 @@ TEST_F(LayoutTest, BasicLayoutMeasuresExtentsAndSetsTheContentSize)
 // the percent height taking what the fixed ones leave.
 TEST_F(LayoutTest, VerticalLayoutStacksJustifiesAndShares)
 {
-    auto column = std::make_unique<VerticalLayout>();
-    column->setGap(6);
-    column->setPaddingLeft(8);
-    column->setPaddingRight(4);
-    column->setPaddingTop(4);
-    column->setPaddingBottom(4);
-    column->setHorizontalAlign(HorizontalAlign::Justify);
-    group->setLayout(std::move(column));
+    VerticalLayout& column = useColumn(6);
+    column.setPaddingLeft(8);
+    column.setPaddingRight(4);
+    column.setPaddingTop(4);
+    column.setPaddingBottom(4);
+    column.setHorizontalAlign(HorizontalAlign::Justify);
     Box* top = box(40, 20);
     Box* middle = box(60, 10);
     middle->setPercentHeight(100);
@@ -184,9 +192,7 @@ class VerticalAlignTest : public LayoutTest, public ::testing::WithParamInterfac
 // A 40 wide box and a 120 wide one in a 100 wide column.
 TEST_P(VerticalAlignTest, PlacesAcross)
 {
-    auto column = std::make_unique<VerticalLayout>();
-    column->setHorizontalAlign(GetParam().align);
-    group->setLayout(std::move(column));
+    useColumn(6).setHorizontalAlign(GetParam().align);
     Box* narrow = box(40, 10);
     box(120, 10);
     layOut(100, 50);
@@ -243,9 +249,7 @@ class ViewportStepTest : public LayoutTest, public ::testing::WithParamInterface
 // Five rows of 40 in a column 100 high: content 200, so positions 0 to 100.
 TEST_P(ViewportStepTest, StepsByRowsPagesAndEnds)
 {
-    auto column = std::make_unique<VerticalLayout>();
-    column->setGap(0);
-    group->setLayout(std::move(column));
+    useColumn(0);
     for (int i = 0; i < 5; ++i)
         box(50, 40);
     layOut(50, 100);
@@ -264,9 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ViewportStepTest,
 // With clipping on, the group shows the part at its positions, cut at its edges.
 TEST_F(LayoutTest, ClippedGroupShowsFromItsScrollPositions)
 {
-    auto column = std::make_unique<VerticalLayout>();
-    column->setGap(0);
-    group->setLayout(std::move(column));
+    useColumn(0);
     group->setPos(10, 20);
     box(50, 40);
     Box* second = box(50, 40);
@@ -284,9 +286,7 @@ TEST_F(LayoutTest, ClippedGroupShowsFromItsScrollPositions)
 // goes to what shows.
 TEST_F(LayoutTest, ScrolledOutRowsAreNotPressed)
 {
-    auto column = std::make_unique<VerticalLayout>();
-    column->setGap(0);
-    group->setLayout(std::move(column));
+    useColumn(0);
     std::vector<LightElement*> rows;
     for (int i = 0; i < 3; ++i) {
         auto row = std::make_unique<Box>(50, 40);
