@@ -1,15 +1,12 @@
 // The display list drawing a task-list screen offscreen at 320 DPI, 640 x 960, and
 // a click on one of its rows: hit test and dispatch.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
@@ -84,15 +81,3 @@ void BM_ClickOnARow(benchmark::State& state)
 BENCHMARK(BM_ClickOnARow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ui::Fonts::load();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,6 +11,8 @@
 #include "platform/ui/QtRunLoop.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StageView.h"
+#include "platform/ui/core/ComponentSystem.h"
+#include "styles/sheet/AppStyleSheet.h"
 
 namespace tivora::app {
 
@@ -30,6 +32,10 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
 
     QSize size = options.size.value_or(ui::phoneSizeOf(ui::densityClassOf(options.density)));
     ui::Stage stage(loop, app.dispatcher(), size, options.density);
+    // The app's looks at the stage's density, for every component put on it.
+    ui::StyleSheet sheet;
+    styles::AppStyleSheet::load(sheet, stage.densityClass());
+    ui::ComponentSystem components(stage, sheet);
     board->showOn(stage);
     ui::StageView view(stage);
     view.setWindowTitle("Tivora");

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::Fonts::load();
     tivora::testing::ui::StageHarness harness(*density, size.value_or(QSize()));
-    fixture->build(harness.stage());
+    fixture->build(harness);
     harness.advanceFrames(frames);
     QImage image = ui::renderToImage(harness.stage(), harness.stage().size());
     if (!image.save(QString::fromStdString(out), "PNG")) {

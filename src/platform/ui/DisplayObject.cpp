@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <utility>
 
 #include "platform/ui/FilterEffect.h"
 #include "platform/ui/Stage.h"
@@ -36,8 +37,9 @@ DisplayObject::DisplayObject(Kind kind) : kind_(kind)
 DisplayObject::~DisplayObject()
 {
     if (parent_) {
-        std::erase(parent_->children_, this);
-        parent_ = nullptr;
+        DisplayObject* parent = std::exchange(parent_, nullptr);
+        std::erase(parent->children_, this);
+        parent->childRemoved(*this);
     }
     destroyChildren();
 }
@@ -61,8 +63,11 @@ DisplayObject* DisplayObject::insertChild(std::unique_ptr<DisplayObject> child, 
     children_.insert(children_.begin() + index, raw);
     raw->setParentItem(this);
     restack(index);
+    QPointer<DisplayObject> added = raw;
     if (stage_)
         raw->enterStage(stage_);
+    if (added)
+        added->parentChanged();
     return raw;
 }
 
@@ -83,6 +88,8 @@ std::unique_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child)
     if (QGraphicsScene* scene = child->scene())
         scene->removeItem(child);
     restack(index);
+    childRemoved(*child);
+    child->parentChanged();
     return std::unique_ptr<DisplayObject>(child);
 }
 
@@ -136,10 +143,13 @@ void DisplayObject::enterStage(Stage* stage)
     std::vector<QPointer<DisplayObject>> subtree;
     collectSubtree(this, subtree);
     if (stage) {
-        for (auto& object : subtree) {
+        // The whole subtree is on the stage before any of it hears so: what one
+        // object does then (making children) finds the others there already.
+        for (auto& object : subtree)
             object->stage_ = stage;
-            object->stageChanged();
-        }
+        for (auto& object : subtree)
+            if (object)
+                object->stageChanged();
         for (auto& object : subtree)
             if (object) {
                 events::Event added(ADDED_TO_STAGE);
@@ -182,9 +192,12 @@ void DisplayObject::setRotationDegrees(double degrees)
 void DisplayObject::applyTransform()
 {
     // A point of the object is scaled first, then turned, then moved to the position.
+    // The scroll rectangle's corner is moved to the origin before anything else.
     QTransform transform;
     transform.rotate(rotation_);
     transform.scale(scaleX_, scaleY_);
+    if (scroll_)
+        transform.translate(-scroll_->x(), -scroll_->y());
     setTransform(transform);
 }
 
@@ -197,8 +210,8 @@ QRectF DisplayObject::localBounds() const
             continue;
         bounds = bounds.isNull() ? childBounds : bounds.united(childBounds);
     }
-    if (mask_)
-        bounds = bounds.intersected(*mask_);
+    if (std::optional<QRectF> cut = clipRect())
+        bounds = bounds.intersected(*cut);
     return bounds;
 }
 
@@ -236,7 +249,29 @@ void DisplayObject::setMaskRect(std::optional<QRectF> rect)
 {
     prepareGeometryChange();
     mask_ = rect;
-    setFlag(ItemClipsChildrenToShape, mask_.has_value());
+    clipChanged();
+}
+
+void DisplayObject::setScrollRect(std::optional<QRectF> rect)
+{
+    if (rect == scroll_)
+        return;
+    prepareGeometryChange();
+    scroll_ = rect;
+    applyTransform();
+    clipChanged();
+}
+
+std::optional<QRectF> DisplayObject::clipRect() const
+{
+    if (mask_ && scroll_)
+        return mask_->intersected(*scroll_);
+    return mask_ ? mask_ : scroll_;
+}
+
+void DisplayObject::clipChanged()
+{
+    setFlag(ItemClipsChildrenToShape, mask_.has_value() || scroll_.has_value());
     update();
 }
 
@@ -319,10 +354,11 @@ void DisplayObject::setTweenValue(std::string_view property, double value)
 
 QRectF DisplayObject::boundingRect() const
 {
+    std::optional<QRectF> cut = clipRect();
     if (kind_ == Kind::Container || kind_ == Kind::Stage)
-        return mask_ ? *mask_ : QRectF();
+        return cut ? *cut : QRectF();
     QRectF content = contentRect();
-    return mask_ ? content.intersected(*mask_) : content;
+    return cut ? content.intersected(*cut) : content;
 }
 
 QPainterPath DisplayObject::shape() const
@@ -335,18 +371,19 @@ QPainterPath DisplayObject::shape() const
 
 bool DisplayObject::contains(const QPointF& point) const
 {
-    if (mask_ && !mask_->contains(point))
+    std::optional<QRectF> cut = clipRect();
+    if (cut && !cut->contains(point))
         return false;
     // A container is only a clip; the hit test looks for the drawn objects in it.
     if (kind_ == Kind::Container || kind_ == Kind::Stage)
-        return mask_.has_value();
+        return cut.has_value();
     return hitsContent(point);
 }
 
 void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (mask_)
-        painter->setClipRect(*mask_, Qt::IntersectClip);
+    if (std::optional<QRectF> cut = clipRect())
+        painter->setClipRect(*cut, Qt::IntersectClip);
     paintContent(*painter);
 }
 

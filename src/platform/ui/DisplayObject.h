@@ -108,6 +108,14 @@ public:
     // hit.
     const std::optional<QRectF>& maskRect() const { return mask_; }
     void setMaskRect(std::optional<QRectF> rect);
+    // The part of the object's content shown at its origin: what lies outside is cut
+    // off, and the rectangle's corner is drawn at the object's position, so moving it
+    // scrolls the content without moving a child.
+    const std::optional<QRectF>& scrollRect() const { return scroll_; }
+    void setScrollRect(std::optional<QRectF> rect);
+    // What cuts the object off, in its coordinates: the mask and the scroll rectangle
+    // together.
+    std::optional<QRectF> clipRect() const;
 
     // Filters run on the rendered object with its children, in order.
     const FilterList& filters() const { return filters_; }
@@ -146,12 +154,17 @@ protected:
     void setStageOf(Stage* stage) { stage_ = stage; }
     // Joined or left a stage (also as part of a subtree).
     virtual void stageChanged() {}
+    // Added to a parent or taken out of one, after the stage (if any) was joined.
+    virtual void parentChanged() {}
+    // A child was taken out (it has no parent any more).
+    virtual void childRemoved(DisplayObject&) {}
 
 private:
     DisplayObject* insertChild(std::unique_ptr<DisplayObject> child, int index);
     void restack(int from);
     void applyTransform();
     void updateEffect();
+    void clipChanged();
     void enterStage(Stage* stage);
 
     Kind kind_;
@@ -166,6 +179,7 @@ private:
     bool mouseChildren_ = true;
     bool cacheAsBitmap_ = false;
     std::optional<QRectF> mask_;
+    std::optional<QRectF> scroll_;
     FilterList filters_;
     FilterEffect* effect_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/Density.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/StageScene.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 
 namespace tivora::platform::ui {
 
@@ -87,9 +87,11 @@ void Stage::setFocus(DisplayObject* object)
     QPointer<DisplayObject> previous = focus_;
     focus_ = object;
     if (previous && previous->kind() == Kind::Input)
-        static_cast<TextInput*>(previous.data())->takeKeyboard(false);
+        static_cast<TextEditor*>(previous.data())->takeKeyboard(false);
     if (object && object->kind() == Kind::Input)
-        static_cast<TextInput*>(object)->takeKeyboard(true);
+        static_cast<TextEditor*>(object)->takeKeyboard(true);
+    events::Event changed(FOCUS_CHANGE);
+    dispatchEvent(changed);
 }
 
 void Stage::objectLeft(DisplayObject& object)

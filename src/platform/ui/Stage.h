@@ -19,6 +19,7 @@ class QGraphicsScene;
 
 namespace tivora::platform::ui {
 
+class ComponentSystem;
 class StageScene;
 
 // The root of the display list: the phone's screen, one scene unit a pixel. It holds
@@ -27,12 +28,14 @@ class StageScene;
 // so view events that nobody stops reach the event maps.
 //
 // A frame steps the tweens, announces "enterFrame" on the stage, runs the layout
-// validation and lets the host paint. Events on the stage: "enterFrame", "resize".
+// validation and lets the host paint. Events on the stage: "enterFrame", "resize",
+// "focusChange" (after the focus moved, whoever moved it).
 class Stage final : public DisplayObject
 {
 public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* RESIZE = "resize";
+    static constexpr const char* FOCUS_CHANGE = "focusChange";
 
     // Low draws scaled pictures without smoothing.
     enum class Quality { Low, Medium, High, Best };
@@ -85,6 +88,11 @@ public:
     // Told by an object as it leaves the stage.
     void objectLeft(DisplayObject& object);
 
+    // The component framework that runs on this stage (styles, validation, focus);
+    // none for a bare display list. The system outlives its registration.
+    ComponentSystem* componentSystem() const { return components_; }
+    void setComponentSystem(ComponentSystem* system) { components_ = system; }
+
 protected:
     events::EventDispatcher* bubbleParent() const override { return &application_; }
 
@@ -110,6 +118,7 @@ private:
     std::function<void()> exit_;
     PointerInput pointer_;
     KeyInput keys_;
+    ComponentSystem* components_ = nullptr;
 };
 
 } // namespace tivora::platform::ui

@@ -20,8 +20,10 @@ bool StageScene::press(QGraphicsSceneMouseEvent* event)
     DisplayObject* target = stage_.pointer().press(event->scenePos());
     bool onInput = target && target->kind() == DisplayObject::Kind::Input;
     // A press beside the focused input takes the keyboard away from it, unless the
-    // press itself moved the focus.
-    if (!onInput && focusBefore && stage_.focus() == focusBefore && focusBefore->kind() == DisplayObject::Kind::Input)
+    // press itself moved the focus. With a component framework on the stage its
+    // focus manager decides (a press on an input's padding keeps its keyboard).
+    if (!onInput && !stage_.componentSystem() && focusBefore && stage_.focus() == focusBefore &&
+        focusBefore->kind() == DisplayObject::Kind::Input)
         stage_.setFocus(nullptr);
     return onInput;
 }

@@ -109,12 +109,12 @@ StyledText StyledText::fromHtml(const QString& html, const TextFormat& base)
         }
         std::optional<TextAlign> align = alignOf(block.blockFormat());
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            QTextFragment piece = fragment.fragment();
+            QTextFragment span = fragment.fragment();
             // Pictures the text names are never loaded, so they take no place either.
-            if (!piece.isValid() || piece.charFormat().isImageFormat())
+            if (!span.isValid() || span.charFormat().isImageFormat())
                 continue;
-            QString text = normalizedBreaks(piece.text());
-            TextFormat format = base.overlaid(formatOf(piece.charFormat()));
+            QString text = normalizedBreaks(span.text());
+            TextFormat format = base.overlaid(formatOf(span.charFormat()));
             if (align)
                 format.align = align;
             styled.runs.push_back({static_cast<int>(styled.text.size()), static_cast<int>(text.size()), format});

@@ -13,8 +13,8 @@ void paintObject(QPainter& painter, const DisplayObject& object, bool root);
 
 void paintContentAndChildren(QPainter& painter, const DisplayObject& object)
 {
-    if (object.maskRect())
-        painter.setClipRect(*object.maskRect(), Qt::IntersectClip);
+    if (std::optional<QRectF> clip = object.clipRect())
+        painter.setClipRect(*clip, Qt::IntersectClip);
     painter.save();
     object.paintContent(painter);
     painter.restore();
@@ -53,6 +53,9 @@ void paintObject(QPainter& painter, const DisplayObject& object, bool root)
         painter.setWorldTransform(object.transform() * QTransform::fromTranslate(object.x(), object.y()) *
                                   painter.worldTransform());
         painter.setOpacity(painter.opacity() * object.opacity());
+    } else if (const std::optional<QRectF>& scroll = object.scrollRect()) {
+        // The root's scrolled content still shows from the scroll rectangle's corner.
+        painter.translate(-scroll->topLeft());
     }
     if (!root && !object.filters().empty())
         paintFiltered(painter, object);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Shape.h"
+#include "platform/ui/TextEditor.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/TextInput.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::platform::ui {
@@ -94,7 +94,7 @@ protected:
         line->graphics().lineTo(100, 0);
         content.addChild(container("line", 150, 80))->addChild(std::move(line));
 
-        auto input = std::make_unique<TextInput>();
+        auto input = std::make_unique<TextEditor>();
         input->setName("input");
         input->setPos(150, 120);
         input->setWidth(100);

@@ -9,7 +9,7 @@
 
 #include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/StageView.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::platform::ui {
@@ -164,7 +164,7 @@ protected:
 // keys and keys whose key-down was prevented never do, and back closes the window.
 TEST_F(KeyInputTest, WindowKeysComeBeforeTheEditedText)
 {
-    auto* input = stage.content().addChild(std::make_unique<TextInput>());
+    auto* input = stage.content().addChild(std::make_unique<TextEditor>());
     input->setName("input");
     input->setWidth(200);
     StageView view(stage);

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         harness = std::make_unique<StageHarness>(GetParam());
-        findFixture("platform-demo")->build(harness->stage());
+        findFixture("platform-demo")->build(*harness);
         harness->advanceFrames(1);
         image = platform::ui::renderToImage(harness->stage(), harness->stage().size());
         writeShot("PlatformDemo", "platform-demo", GetParam(), image);

@@ -8,7 +8,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Offscreen.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 #include "support/ui/Pixels.h"
 #include "support/ui/StageHarness.h"
 
@@ -132,15 +132,21 @@ TEST(Stage, LowQualityDoesNotSmoothScaledPictures)
     }
 }
 
+// Every move of the focus is announced once, also when it leaves with its object.
 TEST(Stage, FocusLeavesWithTheObject)
 {
     StageHarness harness;
     Stage& stage = harness.stage();
-    auto* input = stage.content().addChild(std::make_unique<TextInput>());
+    int moves = 0;
+    stage.addEventListener(Stage::FOCUS_CHANGE, [&](events::Event&) { ++moves; });
+    auto* input = stage.content().addChild(std::make_unique<TextEditor>());
+    stage.setFocus(input);
     stage.setFocus(input);
     EXPECT_EQ(stage.focus(), input);
+    EXPECT_EQ(moves, 1);
     auto removed = stage.content().removeChild(input);
     EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_EQ(moves, 2);
 }
 
 } // namespace

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/PlatformDemo.h"
+#include "support/ui/StageHarness.h"
 
 namespace tivora::testing::ui {
 
 const std::vector<Fixture>& fixtures()
 {
     static const std::vector<Fixture> all = {
-        {"platform-demo", [](platform::ui::Stage& stage) { PlatformDemo::build(stage); }},
-        {"list-screen", [](platform::ui::Stage& stage) { ListScreen::build(stage); }},
+        {"platform-demo", [](StageHarness& harness) { PlatformDemo::build(harness.stage()); }},
+        {"list-screen", [](StageHarness& harness) { ListScreen::build(harness.stage()); }},
+        {"components", [](StageHarness& harness) { ComponentScreen::build(harness); }},
     };
     return all;
 }

@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
-namespace tivora::platform::ui {
-class Stage;
-}
-
 namespace tivora::testing::ui {
 
-// A named scene that tests and uishot render: it fills a stage at its density.
+class StageHarness;
+
+// A named scene that tests and uishot render: it fills a harness's stage at its
+// density (with the component framework when it needs it).
 struct Fixture
 {
     std::string name;
-    std::function<void(platform::ui::Stage&)> build;
+    std::function<void(StageHarness&)> build;
 };
 
 const std::vector<Fixture>& fixtures();

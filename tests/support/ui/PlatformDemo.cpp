@@ -7,8 +7,8 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/TextEditor.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/TextInput.h"
 
 namespace tivora::testing::ui {
 
@@ -20,9 +20,9 @@ using platform::ui::DisplayObject;
 using platform::ui::DropShadowFilter;
 using platform::ui::GlowFilter;
 using platform::ui::Shape;
+using platform::ui::TextEditor;
 using platform::ui::TextField;
 using platform::ui::TextFormat;
-using platform::ui::TextInput;
 
 // A rectangle of the 320 x 480 layout of 160 DPI, at the density's scale.
 QRect scaled(double unit, double x, double y, double width, double height)
@@ -142,7 +142,7 @@ void PlatformDemo::build(platform::ui::Stage& stage)
     clip->setPos(p.inputClip.topLeft());
     clip->setMaskRect(QRectF(0, 0, p.inputClip.width(), p.inputClip.height()));
     clip->addChild(box(QRect(0, 0, p.input.width(), p.input.height()), 0xFFFFFF));
-    auto input = std::make_unique<TextInput>();
+    auto input = std::make_unique<TextEditor>();
     input->setTextFormat(format(14 * u, INPUT_TEXT));
     input->setWidth(p.input.width());
     input->setHeight(p.input.height());

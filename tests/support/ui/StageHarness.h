@@ -6,6 +6,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/core/ComponentSystem.h"
+#include "platform/ui/styles/StyleSheet.h"
 
 namespace tivora::testing::ui {
 
@@ -24,10 +26,19 @@ public:
     // Each frame: time moves by `msPerFrame`, then the stage runs its frame.
     void advanceFrames(int frames, int msPerFrame = 16);
 
+    // The component framework on the stage, made on first use: reading the app's
+    // style sheet at the stage's density, or the sheet given the first time.
+    platform::ui::ComponentSystem& components();
+    platform::ui::ComponentSystem& components(platform::ui::StyleSheet sheet);
+    // Puts a component on the stage's content layer.
+    template <typename T> T* add(std::unique_ptr<T> object) { return stage_->content().addChild(std::move(object)); }
+
 private:
     platform::loop::ManualRunLoop loop_;
     platform::events::EventDispatcher application_;
     std::unique_ptr<platform::ui::Stage> stage_;
+    std::unique_ptr<platform::ui::StyleSheet> sheet_;
+    std::unique_ptr<platform::ui::ComponentSystem> components_;
 };
 
 } // namespace tivora::testing::ui

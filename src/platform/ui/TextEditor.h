@@ -17,8 +17,9 @@ namespace tivora::platform::ui {
 // Presses on it go through the stage's dispatch first, then to the widget.
 //
 // Events (not bubbling): "change" when the user changes the text, "enter" when the
-// user presses Enter in a single-line input, "focusIn" and "focusOut".
-class TextInput : public DisplayObject
+// user presses Enter in a single-line input, "focusIn" and "focusOut". A line break
+// typed or pasted into a single-line input becomes a blank.
+class TextEditor : public DisplayObject
 {
 public:
     static constexpr const char* CHANGE = "change";
@@ -26,8 +27,8 @@ public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
 
-    explicit TextInput(bool multiline = false);
-    ~TextInput() override;
+    explicit TextEditor(bool multiline = false);
+    ~TextEditor() override;
 
     bool multiline() const { return plain_ != nullptr; }
     QString text() const;
@@ -38,7 +39,8 @@ public:
     void setPrompt(const QString& prompt);
     // Single-line inputs only.
     void setDisplayAsPassword(bool password);
-    // 0: no limit.
+    // 0: no limit. Neither kind grows past it, pasted text included.
+    int maxChars() const { return maxChars_; }
     void setMaxChars(int count);
     void setEditable(bool editable);
     // Asks the soft keyboard to start each sentence with a capital.
@@ -65,6 +67,8 @@ protected:
 private:
     void announce(const char* type);
     void resizeWidget();
+    // Cuts what the user just put in beyond the maximum; whether anything was cut.
+    bool cutToMaxChars();
 
     QGraphicsProxyWidget* proxy_;
     QLineEdit* line_ = nullptr;
@@ -72,6 +76,7 @@ private:
     QString prompt_;
     double boxWidth_ = 100;
     double boxHeight_ = 24;
+    int maxChars_ = 0;
     bool settingText_ = false;
 };
 

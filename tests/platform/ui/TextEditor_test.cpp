@@ -9,29 +9,29 @@
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/StageView.h"
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::platform::ui {
 namespace {
 
-class TextInputTest : public ::testing::Test
+class TextEditorTest : public ::testing::Test
 {
 protected:
     testing::ui::StageHarness harness;
     Stage& stage = harness.stage();
-    TextInput* input = nullptr;
+    TextEditor* input = nullptr;
     std::vector<std::string> heard;
 
     void SetUp() override
     {
-        input = stage.content().addChild(std::make_unique<TextInput>());
+        input = stage.content().addChild(std::make_unique<TextEditor>());
         input->setName("input");
         input->setPos(20, 20);
         input->setWidth(200);
         input->setHeight(30);
-        for (const char* type :
-             {MouseEvent::MOUSE_DOWN, TextInput::CHANGE, TextInput::ENTER, TextInput::FOCUS_IN, TextInput::FOCUS_OUT})
+        for (const char* type : {MouseEvent::MOUSE_DOWN, TextEditor::CHANGE, TextEditor::ENTER, TextEditor::FOCUS_IN,
+                                 TextEditor::FOCUS_OUT})
             input->addEventListener(type, [this](events::Event& e) { heard.push_back(e.type); });
     }
 };
@@ -39,7 +39,7 @@ protected:
 // A press on the input is the display list's first, then its widget's: it takes the
 // keyboard. Typing announces changes, Enter its own notice; a press beside it takes
 // the keyboard away.
-TEST_F(TextInputTest, PressTypeEnterAndLeave)
+TEST_F(TextEditorTest, PressTypeEnterAndLeave)
 {
     StageView view(stage);
     view.show();
@@ -50,22 +50,22 @@ TEST_F(TextInputTest, PressTypeEnterAndLeave)
     EXPECT_EQ(stage.focus(), input);
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(heard[0], MouseEvent::MOUSE_DOWN);
-    EXPECT_EQ(heard[1], TextInput::FOCUS_IN);
+    EXPECT_EQ(heard[1], TextEditor::FOCUS_IN);
 
     heard.clear();
     QTest::keyClicks(&view, "ab");
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(input->text(), "ab");
-    EXPECT_EQ(heard, (std::vector<std::string>{TextInput::CHANGE, TextInput::CHANGE, TextInput::ENTER}));
+    EXPECT_EQ(heard, (std::vector<std::string>{TextEditor::CHANGE, TextEditor::CHANGE, TextEditor::ENTER}));
 
     heard.clear();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
     EXPECT_EQ(stage.focus(), nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{TextInput::FOCUS_OUT}));
+    EXPECT_EQ(heard, (std::vector<std::string>{TextEditor::FOCUS_OUT}));
     EXPECT_FALSE(input->widget().hasFocus());
 }
 
-TEST_F(TextInputTest, TextSetInCodeAnnouncesNoChangeAndShowsFromItsStart)
+TEST_F(TextEditorTest, TextSetInCodeAnnouncesNoChangeAndShowsFromItsStart)
 {
     input->setText("A text far too long for a box two hundred pixels wide, by a good margin");
     EXPECT_TRUE(heard.empty());
@@ -75,7 +75,7 @@ TEST_F(TextInputTest, TextSetInCodeAnnouncesNoChangeAndShowsFromItsStart)
 }
 
 // Drawn into a picture where there is no scene, the widget still shows.
-TEST_F(TextInputTest, DrawsIntoABitmap)
+TEST_F(TextEditorTest, DrawsIntoABitmap)
 {
     auto removed = stage.content().removeChild(input);
     input->setText("draft");

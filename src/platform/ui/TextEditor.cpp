@@ -1,10 +1,13 @@
-#include "platform/ui/TextInput.h"
+#include "platform/ui/TextEditor.h"
 
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/Stage.h"
 
@@ -23,9 +26,29 @@ void makeTransparent(QWidget& widget)
     widget.setMinimumSize(0, 0);
 }
 
+// One line takes no line break: each that arrives, typed or pasted ("\r\n" counts as
+// one), becomes a blank.
+class SingleLine final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        if (!input.contains(QLatin1Char('\n')) && !input.contains(QLatin1Char('\r')))
+            return Acceptable;
+        QString before = input.left(position);
+        input.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        input.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        before.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        position = static_cast<int>(before.size());
+        return Acceptable;
+    }
+};
+
 } // namespace
 
-TextInput::TextInput(bool multiline) : DisplayObject(Kind::Input), proxy_(new QGraphicsProxyWidget(this))
+TextEditor::TextEditor(bool multiline) : DisplayObject(Kind::Input), proxy_(new QGraphicsProxyWidget(this))
 {
     // The widget draws; the input itself only holds it.
     setFlag(ItemHasNoContents);
@@ -36,14 +59,19 @@ TextInput::TextInput(bool multiline) : DisplayObject(Kind::Input), proxy_(new QG
         plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain_->viewport()->setAutoFillBackground(false);
+        // The painted text sits 2 pixels inside its box; the edited text does too.
+        plain_->document()->setDocumentMargin(2);
         QObject::connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
-            if (!settingText_)
-                announce(CHANGE);
+            if (settingText_)
+                return;
+            cutToMaxChars();
+            announce(CHANGE);
         });
         widget = plain_;
     } else {
         line_ = new QLineEdit();
         line_->setFrame(false);
+        line_->setValidator(new SingleLine(line_));
         QObject::connect(line_, &QLineEdit::textEdited, this, [this] { announce(CHANGE); });
         QObject::connect(line_, &QLineEdit::returnPressed, this, [this] { announce(ENTER); });
         widget = line_;
@@ -57,23 +85,23 @@ TextInput::TextInput(bool multiline) : DisplayObject(Kind::Input), proxy_(new QG
     resizeWidget();
 }
 
-TextInput::~TextInput()
+TextEditor::~TextEditor()
 {
     widget().removeEventFilter(this);
     delete proxy_;
 }
 
-QWidget& TextInput::widget() const
+QWidget& TextEditor::widget() const
 {
     return line_ ? static_cast<QWidget&>(*line_) : static_cast<QWidget&>(*plain_);
 }
 
-QString TextInput::text() const
+QString TextEditor::text() const
 {
     return line_ ? line_->text() : plain_->toPlainText();
 }
 
-void TextInput::setText(const QString& text)
+void TextEditor::setText(const QString& text)
 {
     settingText_ = true;
     if (line_) {
@@ -81,17 +109,17 @@ void TextInput::setText(const QString& text)
         // A new text shows from its start, not scrolled to its end.
         line_->setCursorPosition(0);
     } else {
-        plain_->setPlainText(text);
+        plain_->setPlainText(maxChars_ > 0 ? text.left(maxChars_) : text);
     }
     settingText_ = false;
 }
 
-QString TextInput::prompt() const
+QString TextEditor::prompt() const
 {
     return prompt_;
 }
 
-void TextInput::setPrompt(const QString& prompt)
+void TextEditor::setPrompt(const QString& prompt)
 {
     prompt_ = prompt;
     if (line_)
@@ -100,19 +128,37 @@ void TextInput::setPrompt(const QString& prompt)
         plain_->setPlaceholderText(prompt);
 }
 
-void TextInput::setDisplayAsPassword(bool password)
+void TextEditor::setDisplayAsPassword(bool password)
 {
     if (line_)
         line_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void TextInput::setMaxChars(int count)
+void TextEditor::setMaxChars(int count)
 {
+    maxChars_ = std::max(count, 0);
     if (line_)
-        line_->setMaxLength(count > 0 ? count : 32767);
+        line_->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
 }
 
-void TextInput::setEditable(bool editable)
+bool TextEditor::cutToMaxChars()
+{
+    if (!plain_ || maxChars_ == 0)
+        return false;
+    qsizetype excess = plain_->document()->characterCount() - 1 - maxChars_;
+    if (excess <= 0)
+        return false;
+    // What the user just put in ends at the cursor: its tail goes.
+    settingText_ = true;
+    QTextCursor cursor = plain_->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(excess));
+    cursor.removeSelectedText();
+    plain_->setTextCursor(cursor);
+    settingText_ = false;
+    return true;
+}
+
+void TextEditor::setEditable(bool editable)
 {
     if (line_)
         line_->setReadOnly(!editable);
@@ -120,7 +166,7 @@ void TextInput::setEditable(bool editable)
         plain_->setReadOnly(!editable);
 }
 
-void TextInput::setAutoCapitalize(bool capitalize)
+void TextEditor::setAutoCapitalize(bool capitalize)
 {
     QWidget& input = widget();
     Qt::InputMethodHints hints = input.inputMethodHints();
@@ -128,7 +174,7 @@ void TextInput::setAutoCapitalize(bool capitalize)
     input.setInputMethodHints(hints);
 }
 
-void TextInput::setTextFormat(const TextFormat& format)
+void TextEditor::setTextFormat(const TextFormat& format)
 {
     TextFormat full = TextFormat::defaults().overlaid(format);
     QWidget& input = widget();
@@ -144,46 +190,46 @@ void TextInput::setTextFormat(const TextFormat& format)
         line_->setAlignment(alignmentOf(full.align.value_or(TextAlign::Left)) | Qt::AlignVCenter);
 }
 
-double TextInput::width() const
+double TextEditor::width() const
 {
     return boxWidth_ * scaleX();
 }
 
-double TextInput::height() const
+double TextEditor::height() const
 {
     return boxHeight_ * scaleY();
 }
 
-void TextInput::setWidth(double width)
+void TextEditor::setWidth(double width)
 {
     contentGeometryChanging();
     boxWidth_ = scaleX() != 0 ? width / scaleX() : width;
     resizeWidget();
 }
 
-void TextInput::setHeight(double height)
+void TextEditor::setHeight(double height)
 {
     contentGeometryChanging();
     boxHeight_ = scaleY() != 0 ? height / scaleY() : height;
     resizeWidget();
 }
 
-void TextInput::resizeWidget()
+void TextEditor::resizeWidget()
 {
     proxy_->setGeometry(QRectF(0, 0, boxWidth_, boxHeight_));
 }
 
-QRectF TextInput::contentRect() const
+QRectF TextEditor::contentRect() const
 {
     return {0, 0, boxWidth_, boxHeight_};
 }
 
-void TextInput::paintContent(QPainter& painter) const
+void TextEditor::paintContent(QPainter& painter) const
 {
     widget().render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
-void TextInput::takeKeyboard(bool take)
+void TextEditor::takeKeyboard(bool take)
 {
     if (take) {
         proxy_->setFocus(Qt::OtherFocusReason);
@@ -194,13 +240,13 @@ void TextInput::takeKeyboard(bool take)
     }
 }
 
-void TextInput::announce(const char* type)
+void TextEditor::announce(const char* type)
 {
     events::Event event(type);
     dispatchEvent(event);
 }
 
-bool TextInput::eventFilter(QObject* watched, QEvent* event)
+bool TextEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &widget())
         return false;

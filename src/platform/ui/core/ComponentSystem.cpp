@@ -1,0 +1,22 @@
+#include "platform/ui/core/ComponentSystem.h"
+
+#include "platform/ui/Stage.h"
+#include "platform/ui/core/FocusManager.h"
+#include "platform/ui/core/LayoutManager.h"
+
+namespace tivora::platform::ui {
+
+ComponentSystem::ComponentSystem(Stage& stage, const StyleSheet& sheet)
+    : stage_(stage), sheet_(sheet), layout_(std::make_unique<LayoutManager>(stage)),
+      focus_(std::make_unique<FocusManager>(stage))
+{
+    stage_.setComponentSystem(this);
+}
+
+ComponentSystem::~ComponentSystem()
+{
+    if (stage_.componentSystem() == this)
+        stage_.setComponentSystem(nullptr);
+}
+
+} // namespace tivora::platform::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace tivora::platform::ui {
+
+class FocusManager;
+class LayoutManager;
+class Stage;
+class StyleSheet;
+
+// The component framework of one stage: the style sheet its components read, the
+// layout manager that validates them each frame and the focus manager. It registers
+// itself with the stage for its life; the stage and the sheet outlive it.
+class ComponentSystem
+{
+public:
+    ComponentSystem(Stage& stage, const StyleSheet& sheet);
+    ~ComponentSystem();
+    ComponentSystem(const ComponentSystem&) = delete;
+    ComponentSystem& operator=(const ComponentSystem&) = delete;
+
+    Stage& stage() { return stage_; }
+    const StyleSheet& styleSheet() const { return sheet_; }
+    LayoutManager& layoutManager() { return *layout_; }
+    FocusManager& focusManager() { return *focus_; }
+
+private:
+    Stage& stage_;
+    const StyleSheet& sheet_;
+    std::unique_ptr<LayoutManager> layout_;
+    std::unique_ptr<FocusManager> focus_;
+};
+
+} // namespace tivora::platform::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/TextFormat.h"
+
+namespace tivora::platform::ui {
+
+class IStyleClient;
+
+// The format a client's text styles give: "fontFamily", "fontSize", "color",
+// "fontWeight" ("bold"), "fontStyle" ("italic"), "textAlign" ("left", "right",
+// "center", "justify"; "start" and "end" as left and right), "leading",
+// "letterSpacing", "kerning" (true, or "on"), "textDecoration" ("underline"),
+// "textIndent". A style the client does not have leaves its field unset.
+TextFormat textFormatOf(const IStyleClient& client);
+
+} // namespace tivora::platform::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "styles/sheet/SheetWriter.h"
+
+namespace tivora::styles {
+
+// The declarations of the UI foundation: the defaults of every component and the framework's own controls.
+class FoundationSheet
+{
+public:
+    static void declare(SheetWriter& sheet);
+};
+
+} // namespace tivora::styles
