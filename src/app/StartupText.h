@@ -18,6 +18,10 @@ class ConsoleNotices final : public shell::Notices
 {
 public:
     void show(const std::string& text) override { std::cout << text << "\n"; }
+    void showError(const std::string& title, const std::string& text) override
+    {
+        std::cerr << title << ": " << text << "\n";
+    }
 };
 
 // The build's settings for the app, with reachability polled on `loop`.

@@ -13,6 +13,10 @@ public:
 
     // Shows `text`; the maps never pass an empty text.
     virtual void show(const std::string& text) = 0;
+
+    // Tells the user that a change could not be kept: `title` names what failed
+    // ("Task not added"), `text` says what to do about it.
+    virtual void showError(const std::string& title, const std::string& text) = 0;
 };
 
 } // namespace tivora::shell
