@@ -8,15 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/PhoneStage.h"
 #include "layouts/SmartSlideLayout.h"
 #include "layouts/ViewStack.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/loop/ManualRunLoop.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/LayoutManager.h"
-#include "styles/sheet/AppStyleSheet.h"
 #include "support/ui/ListView.h"
 
 namespace {
@@ -43,26 +40,15 @@ std::unique_ptr<ViewStack> stackOfLists(int views)
     return stack;
 }
 
-// A phone stage at 320 DPI with the framework and the app's sheet on it.
-struct Screen
+// The phone stage with the stack on it.
+struct Screen : tivora::bench::PhoneStage
 {
-    tivora::platform::loop::ManualRunLoop loop;
-    tivora::platform::events::EventDispatcher application;
-    ui::Stage stage{loop, application, QSize(640, 960), 320};
-    ui::StyleSheet sheet;
-    std::unique_ptr<ui::ComponentSystem> components;
     ViewStack* stack = nullptr;
-
-    Screen()
-    {
-        tivora::styles::AppStyleSheet::load(sheet, stage.densityClass());
-        components = std::make_unique<ui::ComponentSystem>(stage, sheet);
-    }
 
     void show(std::unique_ptr<ViewStack> shown)
     {
         stack = stage.content().addChild(std::move(shown));
-        components->layoutManager().validateNow();
+        validate();
     }
     SmartSlideLayout& layout() { return static_cast<SmartSlideLayout&>(*stack->layout()); }
     // One frame of the window: time moves on, the frame's steps run.

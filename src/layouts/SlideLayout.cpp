@@ -8,14 +8,11 @@ namespace tivora::layouts {
 
 void SlideLayout::updateDisplayList(double width, double height)
 {
-    ITargetLayout* stack = target();
-    if (!stack || deferredWhileTweening(width, height))
-        return;
-    Element* selected = stack->selectedElement();
+    Element* selected = sizeSelected(width, height);
     if (!selected)
         return;
+    ITargetLayout* stack = target();
     previousElement_ = stack->previousElement();
-    selected->setLayoutBoundsSize(width, height);
     Element* previous = previousElement_;
     if (!previous || selected == selectedElement_)
         return;

@@ -12,14 +12,20 @@ SlideLayoutBase::SlideLayoutBase() = default;
 
 SlideLayoutBase::~SlideLayoutBase() = default;
 
-bool SlideLayoutBase::deferredWhileTweening(double width, double height)
+SlideLayoutBase::Element* SlideLayoutBase::sizeSelected(double width, double height)
 {
-    if (!tweening_)
-        return false;
-    fastClick_ = true;
-    fastClickWidth_ = width;
-    fastClickHeight_ = height;
-    return true;
+    if (!target_)
+        return nullptr;
+    if (tweening_) {
+        fastClick_ = true;
+        fastClickWidth_ = width;
+        fastClickHeight_ = height;
+        return nullptr;
+    }
+    Element* selected = target_->selectedElement();
+    if (selected)
+        selected->setLayoutBoundsSize(width, height);
+    return selected;
 }
 
 void SlideLayoutBase::atNextFrame(Element& element, std::function<void()> start)

@@ -39,8 +39,10 @@ public:
     Element* previousElement() const { return previousElement_; }
 
 protected:
-    // While a slide runs the pass is put off to its end (the last size wins): true then.
-    bool deferredWhileTweening(double width, double height);
+    // The start of a pass: the stack's selected view, sized to it; none when the pass
+    // does nothing now (no target or no selected view), or waits for the running
+    // slide's end (the last size wins).
+    Element* sizeSelected(double width, double height);
     // Slides `incoming` to x = 0 and `outgoing` to `outgoingEnd`; the end of the
     // outgoing one ends the slide.
     void startTweens(Element& incoming, Element& outgoing, double outgoingEnd);

@@ -17,14 +17,10 @@ std::vector<SmartSlideLayout::Element*> SmartSlideLayout::chain() const
 
 void SmartSlideLayout::updateDisplayList(double width, double height)
 {
-    ITargetLayout* stack = target();
-    if (!stack || deferredWhileTweening(width, height))
-        return;
-    Element* selected = stack->selectedElement();
+    Element* selected = sizeSelected(width, height);
     if (!selected)
         return;
-    selected->setLayoutBoundsSize(width, height);
-    Element* previous = stack->previousElement();
+    Element* previous = target()->previousElement();
     if (previous && selected != selectedElement_) {
         selectedElement_ = selected;
         selected->setVisible(true);

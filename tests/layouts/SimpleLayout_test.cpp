@@ -20,19 +20,11 @@ namespace {
 constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 using tivora::testing::ui::Box;
 
+using tivora::testing::ui::Constrained;
+using tivora::testing::ui::with;
+
 // A 40 x 20 box with its baseline 12 down, standing at (120, 7) in a 200 x 100 group:
 // where its constraints and percent sizes put it.
-struct Constrained
-{
-    const char* scenario;
-    platform::ui::LayoutConstraints constraints;
-    double percentWidth;
-    double percentHeight;
-    double minWidth;
-    double maxWidth;
-    QRectF expected;
-};
-
 class SimpleLayoutTest : public ::testing::TestWithParam<Constrained>
 {};
 
@@ -55,23 +47,6 @@ TEST_P(SimpleLayoutTest, SizesAndPlacesByConstraints)
     harness.add(std::move(made));
     harness.components().layoutManager().validateNow();
     EXPECT_EQ(box->placed(), c.expected) << c.scenario;
-}
-
-platform::ui::LayoutConstraints with(std::optional<double> left, std::optional<double> right, std::optional<double> top,
-                                     std::optional<double> bottom,
-                                     std::optional<double> horizontalCenter = std::nullopt,
-                                     std::optional<double> verticalCenter = std::nullopt,
-                                     std::optional<double> baseline = std::nullopt)
-{
-    platform::ui::LayoutConstraints c;
-    c.left = left;
-    c.right = right;
-    c.top = top;
-    c.bottom = bottom;
-    c.horizontalCenter = horizontalCenter;
-    c.verticalCenter = verticalCenter;
-    c.baseline = baseline;
-    return c;
 }
 
 constexpr std::nullopt_t _ = std::nullopt;

@@ -23,28 +23,13 @@ using Names = std::vector<std::string>;
 constexpr double WIDTH = 320;
 
 // A two-level stack: the projects menu, then the list of one project.
-class SlideLayoutTest : public ::testing::Test
+class SlideLayoutTest : public testing::StackTest
 {
 protected:
     void create(int firstShown)
     {
-        harness.components(platform::ui::StyleSheet());
-        auto made = makeStack("projects", std::make_unique<SlideLayout>(),
-                              recordingViews({"menu-projects", "projects-tasks"}), QSize(320, 480));
-        made->setSelectedIndex(firstShown);
-        stack = harness.add(std::move(made));
-        harness.advanceFrames(1);
+        StackTest::create("projects", std::make_unique<SlideLayout>(), {"menu-projects", "projects-tasks"}, firstShown);
     }
-    testing::RecordingView& view(const std::string& name) { return testing::view(*stack, name); }
-    // Selects and runs the frame that starts the slide: both tweens run from then on.
-    void select(const std::string& name)
-    {
-        stack->setSelectedChild(name);
-        harness.advanceFrames(1);
-    }
-
-    tivora::testing::ui::StageHarness harness;
-    ViewStack* stack = nullptr;
 };
 
 // The list comes in from the right and the menu from the left, whatever the order in

@@ -26,19 +26,15 @@ using Names = std::vector<std::string>;
 constexpr double WIDTH = 320;
 
 // The app's top stack in small: the menu first, then screens reached from it.
-class SmartSlideLayoutTest : public ::testing::Test
+class SmartSlideLayoutTest : public testing::StackTest
 {
 protected:
     void SetUp() override
     {
-        harness.components(platform::ui::StyleSheet());
-        stack = harness.add(makeStack("main", std::make_unique<SmartSlideLayout>(),
-                                      recordingViews({"menu", "today", "task", "next", "inbox"}), QSize(320, 480)));
-        harness.advanceFrames(1);
+        create("main", std::make_unique<SmartSlideLayout>(), {"menu", "today", "task", "next", "inbox"});
     }
 
     SmartSlideLayout& layout() { return dynamic_cast<SmartSlideLayout&>(*stack->layout()); }
-    RecordingView& view(const std::string& name) { return testing::view(*stack, name); }
     Names chain()
     {
         Names names;
@@ -46,18 +42,8 @@ protected:
             names.push_back(element->name());
         return names;
     }
-    // Selects by name and runs the frame that lays the selection out: the new view
-    // then stands where its slide starts.
-    void select(const std::string& name)
-    {
-        stack->setSelectedChild(name);
-        harness.advanceFrames(1);
-    }
     void validate() { harness.components().layoutManager().validateNow(); }
     std::size_t tweens() { return harness.stage().tweens().activeTweens(); }
-
-    tivora::testing::ui::StageHarness harness;
-    ViewStack* stack = nullptr;
 };
 
 // Menu, Today, a task, back, back: the chain behind the shown view, and the side each

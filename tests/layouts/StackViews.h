@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "events/InjectionEvent.h"
 #include "layouts/IActiveView.h"
 #include "layouts/ViewStack.h"
 #include "model/interfaces/ILateInjection.h"
 #include "platform/ui/core/UIComponent.h"
+#include "platform/ui/styles/StyleSheet.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::layouts::testing {
@@ -117,5 +120,31 @@ inline void runFor(tivora::testing::ui::StageHarness& harness, double seconds = 
 {
     harness.advanceFrames(static_cast<int>(seconds * 1000 / 16 + 0.5));
 }
+
+// A stack of recording views, 320 x 480 on a stage of 160 DPI, after its first frame.
+class StackTest : public ::testing::Test
+{
+protected:
+    void create(std::string name, std::unique_ptr<ISimpleLayout> layout, const std::vector<std::string>& views,
+                int firstShown = 0)
+    {
+        harness.components(platform::ui::StyleSheet());
+        auto made = makeStack(std::move(name), std::move(layout), recordingViews(views), QSize(320, 480));
+        made->setSelectedIndex(firstShown);
+        stack = harness.add(std::move(made));
+        harness.advanceFrames(1);
+    }
+    RecordingView& view(const std::string& name) { return testing::view(*stack, name); }
+    // Selects by name and runs the frame that lays the selection out: the new view
+    // then stands where its slide starts.
+    void select(const std::string& name)
+    {
+        stack->setSelectedChild(name);
+        harness.advanceFrames(1);
+    }
+
+    tivora::testing::ui::StageHarness harness;
+    ViewStack* stack = nullptr;
+};
 
 } // namespace tivora::layouts::testing

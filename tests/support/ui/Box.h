@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 #include "platform/ui/core/LightElement.h"
 
@@ -23,6 +24,36 @@ private:
     double width_;
     double height_;
     double baseline_;
+};
+
+// Constraints from their values in order; the ones not given are not set.
+inline platform::ui::LayoutConstraints with(std::optional<double> left, std::optional<double> right,
+                                            std::optional<double> top, std::optional<double> bottom,
+                                            std::optional<double> horizontalCenter = std::nullopt,
+                                            std::optional<double> verticalCenter = std::nullopt,
+                                            std::optional<double> baseline = std::nullopt)
+{
+    platform::ui::LayoutConstraints c;
+    c.left = left;
+    c.right = right;
+    c.top = top;
+    c.bottom = bottom;
+    c.horizontalCenter = horizontalCenter;
+    c.verticalCenter = verticalCenter;
+    c.baseline = baseline;
+    return c;
+}
+
+// One row of a table of a box placed by its constraints, percent sizes and bounds.
+struct Constrained
+{
+    const char* scenario;
+    platform::ui::LayoutConstraints constraints;
+    double percentWidth;
+    double percentHeight;
+    double minWidth;
+    double maxWidth;
+    QRectF expected;
 };
 
 } // namespace tivora::testing::ui

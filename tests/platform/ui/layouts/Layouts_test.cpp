@@ -58,32 +58,8 @@ protected:
     }
 };
 
-struct Constrained
-{
-    const char* scenario;
-    LayoutConstraints constraints;
-    double percentWidth;
-    double percentHeight;
-    double minWidth;
-    double maxWidth;
-    QRectF expected;
-};
-
-LayoutConstraints with(std::optional<double> left, std::optional<double> right, std::optional<double> top,
-                       std::optional<double> bottom, std::optional<double> horizontalCenter = std::nullopt,
-                       std::optional<double> verticalCenter = std::nullopt,
-                       std::optional<double> baseline = std::nullopt)
-{
-    LayoutConstraints c;
-    c.left = left;
-    c.right = right;
-    c.top = top;
-    c.bottom = bottom;
-    c.horizontalCenter = horizontalCenter;
-    c.verticalCenter = verticalCenter;
-    c.baseline = baseline;
-    return c;
-}
+using testing::ui::Constrained;
+using testing::ui::with;
 
 class BasicLayoutTest : public LayoutTest, public ::testing::WithParamInterface<Constrained>
 {};
