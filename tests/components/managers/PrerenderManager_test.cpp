@@ -111,8 +111,9 @@ protected:
                     built[view->name()] = 0;
     }
 
-    tivora::testing::ui::StageHarness harness;
+    // The scheduler outlives the stacks on the stage.
     PrerenderManager manager;
+    tivora::testing::ui::StageHarness harness;
     std::vector<ViewStack*> stacks;
     std::map<std::string, int> built;
     int frame = 0;
@@ -178,6 +179,25 @@ TEST_F(PrerenderTest, ResumesAPausedStackWhereItStopped)
     EXPECT_EQ(built,
               (std::map<std::string, int>{
                   {"a0", 0}, {"a1", 42}, {"b0", 0}, {"b1", 92}, {"b2", 113}, {"a2", 134}, {"a3", 155}, {"a4", 176}}));
+}
+
+// A stack destroyed while it runs leaves the scheduler to the one registered before
+// it, which resumes at once; nothing refers to the stack any more.
+TEST_F(PrerenderTest, HandsOnWhenAStackGoesAway)
+{
+    ViewStack& first = stack("a", 5);
+    ViewStack& second = stack("b", 3);
+    startCounting();
+    first.preRenderAll();
+    runTo(30);
+    second.preRenderAll();
+    runTo(40);
+    stacks.pop_back();
+    harness.stage().content().removeChild(&second);
+    EXPECT_EQ(manager.currentClient(), &first);
+    EXPECT_EQ(manager.clients(), (std::vector<layouts::IPrerenderClient*>{&first}));
+    run(25);
+    EXPECT_EQ(built.at("a1"), 61);
 }
 
 // A stack without views leaves the scheduler at its first step; one that has built
