@@ -21,6 +21,8 @@ using platform::ui::StyleValue;
 using platform::ui::TextField;
 using platform::ui::TextFormat;
 
+static_assert(TextUtil::TEXTFIELD_MARGINS == 2 * TextField::GUTTER, "a field adds its gutter above and below its text");
+
 namespace {
 
 const QString ELLIPSIS = "...";

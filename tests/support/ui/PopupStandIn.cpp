@@ -56,6 +56,8 @@ PopupStandIn::~PopupStandIn()
 void PopupStandIn::open(const events::PopupEvent& request)
 {
     opened.push_back(request);
+    // What it showed goes with its showing.
+    opened.back().content.reset();
     close();
     const auto* content = std::any_cast<std::shared_ptr<DisplayObject>>(&request.content);
     if (!content || !*content)

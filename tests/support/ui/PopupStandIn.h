@@ -34,7 +34,7 @@ public:
     PopupStandIn(const PopupStandIn&) = delete;
     PopupStandIn& operator=(const PopupStandIn&) = delete;
 
-    // The requests heard, in order.
+    // The requests heard, in order, without their content.
     std::vector<events::PopupEvent> opened;
     int closed = 0;
     // What is shown now; none after a close.
