@@ -35,45 +35,44 @@ void CSSDropShadowFilter::take(const std::vector<StyleValue>& values)
     for (std::size_t i = 0; i < std::min(values.size(), properties.size()); ++i)
         apply(i, values[i]);
     values_ = values;
-    filter_ = std::make_shared<const platform::ui::DropShadowFilter>(platform::ui::DropShadowFilter{
-        distance, angle, color, alpha, blurX, blurY, strength, quality, inner, knockout, hideObject});
+    filter_ = std::make_shared<const platform::ui::DropShadowFilter>(properties_);
 }
 
 void CSSDropShadowFilter::apply(std::size_t index, const StyleValue& value)
 {
     switch (index) {
     case 0:
-        distance = value.number();
+        properties_.distance = value.number();
         break;
     case 1:
-        angle = value.number();
+        properties_.angle = value.number();
         break;
     case 2:
-        color = value.color() & 0xFFFFFF;
+        properties_.color = value.color() & 0xFFFFFF;
         break;
     case 3:
-        alpha = value.number();
+        properties_.alpha = value.number();
         break;
     case 4:
-        blurX = value.number();
+        properties_.blurX = value.number();
         break;
     case 5:
-        blurY = value.number();
+        properties_.blurY = value.number();
         break;
     case 6:
-        strength = value.number();
+        properties_.strength = value.number();
         break;
     case 7:
-        quality = core::wholeNumber(value.number());
+        properties_.quality = core::wholeNumber(value.number());
         break;
     case 8:
-        inner = flagOf(value);
+        properties_.inner = flagOf(value);
         break;
     case 9:
-        knockout = flagOf(value);
+        properties_.knockout = flagOf(value);
         break;
     case 10:
-        hideObject = flagOf(value);
+        properties_.hideObject = flagOf(value);
         break;
     default:
         break;

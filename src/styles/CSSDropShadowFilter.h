@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRgb>
 #include <array>
 #include <memory>
 #include <vector>
@@ -34,23 +33,13 @@ public:
     // Equal to the values applied last, entry by entry: nothing happens.
     void setValues(const std::vector<platform::ui::StyleValue>& values);
 
-    double distance = 4;
-    double angle = 45;
-    QRgb color = 0x000000;
-    double alpha = 1;
-    double blurX = 4;
-    double blurY = 4;
-    double strength = 1;
-    int quality = 1;
-    bool inner = false;
-    bool knockout = false;
-    bool hideObject = false;
-
 private:
     // Writes the values into the properties and builds the filter from all of them.
     void take(const std::vector<platform::ui::StyleValue>& values);
     void apply(std::size_t index, const platform::ui::StyleValue& value);
 
+    // The eleven properties, from their defaults on.
+    platform::ui::DropShadowFilter properties_;
     std::vector<platform::ui::StyleValue> values_;
     std::shared_ptr<const platform::ui::DropShadowFilter> filter_;
 };

@@ -60,6 +60,14 @@ struct Cut
 // (3, 0) is copied as it is wherever it lands, also over another piece.
 const std::vector<Cut>& cuts()
 {
+    static const std::vector<std::string> wholePictureTiled = {
+        "00 10 20 30 40 00 10", //
+        "01 11 21 31 41 01 11", //
+        "02 12 22 32 42 02 12", //
+        "03 13 23 33 43 03 13", //
+        "04 14 24 34 44 04 14", //
+        "00 10 20 30 40 00 10",
+    };
     static const std::vector<Cut> all = {
         {"NineSlice",
          std::vector<int>{1, 1, 4, 4},
@@ -121,26 +129,8 @@ const std::vector<Cut>& cuts()
          2,
          {"00 30 40", //
           "04 34 44"}},
-        {"NoCutTilesTheWholePicture",
-         std::nullopt,
-         7,
-         6,
-         {"00 10 20 30 40 00 10", //
-          "01 11 21 31 41 01 11", //
-          "02 12 22 32 42 02 12", //
-          "03 13 23 33 43 03 13", //
-          "04 14 24 34 44 04 14", //
-          "00 10 20 30 40 00 10"}},
-        {"AllMinusOneTilesTheWholePicture",
-         std::vector<int>{-1, -1, -1, -1},
-         7,
-         6,
-         {"00 10 20 30 40 00 10", //
-          "01 11 21 31 41 01 11", //
-          "02 12 22 32 42 02 12", //
-          "03 13 23 33 43 03 13", //
-          "04 14 24 34 44 04 14", //
-          "00 10 20 30 40 00 10"}},
+        {"NoCutTilesTheWholePicture", std::nullopt, 7, 6, wholePictureTiled},
+        {"AllMinusOneTilesTheWholePicture", std::vector<int>{-1, -1, -1, -1}, 7, 6, wholePictureTiled},
         {"SizeZeroIsThePicturesOwn",
          std::vector<int>{1, 1, 4, 4},
          0,
