@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "components/managers/PrerenderManager.h"
+#include "core/ElementSizing.h"
+#include "core/StyledElements.h"
+#include "core/TileBitmap.h"
 #include "layouts/SmartSlideLayout.h"
-#include "layouts/StackBackground.h"
 #include "model/interfaces/INavigationItem.h"
 #include "model/interfaces/INavigatorManager.h"
 #include "platform/ui/Stage.h"
@@ -16,6 +18,25 @@ namespace {
 
 // The clip is drawn this size and scaled to the stack's with each accepted pass.
 constexpr double MASK_SIZE = 10;
+
+// The background the stack's styles ask for: an instance of the class in "skinClass",
+// styled by the stack when it takes styles; else the picture of "background" tiled and
+// cut by "slices"; else none.
+std::unique_ptr<platform::ui::DisplayObject> makeBackground(platform::ui::UIComponent& stack)
+{
+    const platform::ui::ClassReference* skinClass = stack.getStyle("skinClass").classReference();
+    if (skinClass && !skinClass->isPicture()) {
+        std::unique_ptr<platform::ui::DisplayObject> skin = skinClass->create();
+        if (auto* client = dynamic_cast<platform::ui::IStyleClient*>(skin.get()))
+            client->setStyleName(platform::ui::StyleName(static_cast<const platform::ui::IStyleClient*>(&stack)));
+        return skin;
+    }
+    std::unique_ptr<platform::ui::DisplayObject> picture =
+        core::StyledElements::make(stack.getStyle("background"), stack.getStyle("slices"));
+    if (!dynamic_cast<core::TileBitmap*>(picture.get()))
+        return nullptr;
+    return picture;
+}
 
 } // namespace
 
@@ -135,7 +156,7 @@ void ViewStackBase::addView(Element& element)
 
 void ViewStackBase::createChildren()
 {
-    if (std::unique_ptr<platform::ui::DisplayObject> background = makeStackBackground(*this))
+    if (std::unique_ptr<platform::ui::DisplayObject> background = makeBackground(*this))
         background_ = addChildAt(std::move(background), 0);
     if (!elements_.empty()) {
         Element* first = findSelectedElement();
@@ -169,7 +190,7 @@ void ViewStackBase::updateDisplayList(double width, double height)
     layoutHeight_ = wholeHeight;
     setMaskRect(QRectF(0, 0, wholeWidth, wholeHeight));
     if (background_)
-        sizeStackBackground(*background_, wholeWidth, wholeHeight);
+        core::setElementSize(*background_, wholeWidth, wholeHeight);
     if (layout_)
         layout_->updateDisplayList(width, height);
 }

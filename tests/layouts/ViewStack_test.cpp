@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/TileBitmap.h"
 #include "layouts/SmartSlideLayout.h"
 #include "layouts/StackViews.h"
 #include "layouts/ViewStack.h"
+#include "platform/ui/BitmapData.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/core/LayoutManager.h"
 #include "platform/ui/styles/StyleSheet.h"
@@ -287,6 +289,29 @@ TEST_F(ViewStackTest, PutsItsSkinClassBelowItsViews)
     stack->setWidth(300);
     validate();
     EXPECT_EQ(backdrop->width(), 300);
+}
+
+// Without a skin class, the picture of the style "background" is tiled to the stack's
+// size below its views, and tiled again with each new size.
+class Stripe : public platform::ui::Bitmap
+{
+public:
+    Stripe() : Bitmap(std::make_shared<platform::ui::BitmapData>(4, 2, false, 0xFF22497E)) {}
+};
+
+TEST_F(ViewStackTest, TilesItsPictureBackgroundToItsSize)
+{
+    create([](ViewStack& s) { s.setStyle("background", platform::ui::ClassReference::of<Stripe>("Stripe")); });
+    auto* tiles = dynamic_cast<core::TileBitmap*>(stack->getChildAt(0));
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_NE(tiles->bitmapData(), nullptr);
+    EXPECT_EQ(tiles->bitmapData()->rect(), QRect(0, 0, 320, 480));
+    EXPECT_EQ(tiles->bitmapData()->getPixel32(319, 479), 0xFF22497EU);
+    EXPECT_EQ(childViews(*stack), (Names{"menu"}));
+
+    stack->setHeight(400);
+    validate();
+    EXPECT_EQ(tiles->bitmapData()->rect(), QRect(0, 0, 320, 400));
 }
 
 } // namespace
