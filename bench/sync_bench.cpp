@@ -45,6 +45,7 @@ class QuietNotices final : public shell::Notices
 {
 public:
     void show(const std::string&) override {}
+    void showError(const std::string&, const std::string&) override {}
 };
 class QuietCounters final : public shell::MenuCounters
 {
