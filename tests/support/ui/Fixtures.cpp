@@ -5,6 +5,7 @@
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/PlatformDemo.h"
+#include "support/ui/ScrollerScreen.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::testing::ui {
@@ -15,6 +16,7 @@ const std::vector<Fixture>& fixtures()
         {"platform-demo", [](StageHarness& harness) { PlatformDemo::build(harness.stage()); }},
         {"list-screen", [](StageHarness& harness) { ListScreen::build(harness.stage()); }},
         {"components", [](StageHarness& harness) { ComponentScreen::build(harness); }},
+        {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
     };
     return all;
 }

@@ -79,6 +79,8 @@ public:
     ScrollBar* verticalScrollBar() const { return verticalScrollBar_; }
     // A throw, settle or glide is playing.
     bool isMotionPlaying() const { return throwEffect_ && throwEffect_->isPlaying(); }
+    // The one animation of every throw, settle and glide, made on first use; none before.
+    const tween::KeyframeAnimation* throwEffect() const { return throwEffect_.get(); }
 
     // For the helper: the drag's offset from its anchor, in stage pixels; the release
     // speed, in pixels per millisecond (the finger's: positive right or down); a press
