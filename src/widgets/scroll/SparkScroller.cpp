@@ -1,7 +1,9 @@
 #include "widgets/scroll/SparkScroller.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/events/PropertyChangeEvent.h"
@@ -188,6 +190,39 @@ void SparkScroller::wheelTurned(platform::events::Event& event)
         step(false);
 }
 
+namespace {
+
+struct KeyStep
+{
+    int key;
+    ScrollUnit unit;
+};
+
+// The keys that step each axis while its bar shows; Page Up and Page Down step the
+// horizontal axis only while no vertical bar shows.
+constexpr std::array<KeyStep, 6> VERTICAL_KEYS = {{{Qt::Key_Up, ScrollUnit::Up},
+                                                   {Qt::Key_Down, ScrollUnit::Down},
+                                                   {Qt::Key_PageUp, ScrollUnit::PageUp},
+                                                   {Qt::Key_PageDown, ScrollUnit::PageDown},
+                                                   {Qt::Key_Home, ScrollUnit::Home},
+                                                   {Qt::Key_End, ScrollUnit::End}}};
+constexpr std::array<KeyStep, 4> HORIZONTAL_KEYS = {{{Qt::Key_Left, ScrollUnit::Left},
+                                                     {Qt::Key_Right, ScrollUnit::Right},
+                                                     {Qt::Key_Home, ScrollUnit::Home},
+                                                     {Qt::Key_End, ScrollUnit::End}}};
+constexpr std::array<KeyStep, 2> HORIZONTAL_PAGE_KEYS = {
+    {{Qt::Key_PageUp, ScrollUnit::Left}, {Qt::Key_PageDown, ScrollUnit::Right}}};
+
+template <std::size_t N> std::optional<ScrollUnit> unitOf(const std::array<KeyStep, N>& keys, int key)
+{
+    for (const KeyStep& step : keys)
+        if (step.key == key)
+            return step.unit;
+    return std::nullopt;
+}
+
+} // namespace
+
 void SparkScroller::keyPressed(platform::events::Event& event)
 {
     auto& key = platform::events::as<platform::ui::KeyboardEvent>(event);
@@ -198,63 +233,19 @@ void SparkScroller::keyPressed(platform::events::Event& event)
     bool vertical = shown(verticalScrollBar());
     bool horizontal = shown(horizontalScrollBar());
     bool stepped = false;
-    auto stepVertically = [&](ScrollUnit unit) {
-        view->setVerticalScrollPosition(view->verticalScrollPosition() + view->verticalStep(unit));
+    if (std::optional<ScrollUnit> unit = vertical ? unitOf(VERTICAL_KEYS, key.keyCode) : std::nullopt) {
+        view->setVerticalScrollPosition(view->verticalScrollPosition() + view->verticalStep(*unit));
         stepped = true;
-    };
-    auto stepHorizontally = [&](ScrollUnit unit) {
-        view->setHorizontalScrollPosition(view->horizontalScrollPosition() + view->horizontalStep(unit));
-        stepped = true;
-    };
-    if (vertical) {
-        switch (key.keyCode) {
-        case Qt::Key_Up:
-            stepVertically(ScrollUnit::Up);
-            break;
-        case Qt::Key_Down:
-            stepVertically(ScrollUnit::Down);
-            break;
-        case Qt::Key_PageUp:
-            stepVertically(ScrollUnit::PageUp);
-            break;
-        case Qt::Key_PageDown:
-            stepVertically(ScrollUnit::PageDown);
-            break;
-        case Qt::Key_Home:
-            stepVertically(ScrollUnit::Home);
-            break;
-        case Qt::Key_End:
-            stepVertically(ScrollUnit::End);
-            break;
-        default:
-            break;
-        }
     }
+    std::optional<ScrollUnit> across;
     if (horizontal) {
-        switch (key.keyCode) {
-        case Qt::Key_Left:
-            stepHorizontally(ScrollUnit::Left);
-            break;
-        case Qt::Key_Right:
-            stepHorizontally(ScrollUnit::Right);
-            break;
-        case Qt::Key_Home:
-            stepHorizontally(ScrollUnit::Home);
-            break;
-        case Qt::Key_End:
-            stepHorizontally(ScrollUnit::End);
-            break;
-        case Qt::Key_PageUp:
-            if (!vertical)
-                stepHorizontally(ScrollUnit::Left);
-            break;
-        case Qt::Key_PageDown:
-            if (!vertical)
-                stepHorizontally(ScrollUnit::Right);
-            break;
-        default:
-            break;
-        }
+        across = unitOf(HORIZONTAL_KEYS, key.keyCode);
+        if (!across && !vertical)
+            across = unitOf(HORIZONTAL_PAGE_KEYS, key.keyCode);
+    }
+    if (across) {
+        view->setHorizontalScrollPosition(view->horizontalScrollPosition() + view->horizontalStep(*across));
+        stepped = true;
     }
     if (stepped) {
         positionsMoved();

@@ -9,27 +9,12 @@
 #include "platform/tween/Curves.h"
 #include "platform/tween/KeyframeAnimation.h"
 #include "platform/tween/RoundValueInterpolator.h"
+#include "support/TweenTarget.h"
 
 namespace tivora::platform::tween {
 namespace {
 
-class Box : public Tweenable
-{
-public:
-    double tweenValue(std::string_view property) const override
-    {
-        auto found = values.find(std::string(property));
-        return found == values.end() ? 0 : found->second;
-    }
-    void setTweenValue(std::string_view property, double value) override
-    {
-        values[std::string(property)] = value;
-        written.push_back(value);
-    }
-
-    std::map<std::string, double> values;
-    std::vector<double> written;
-};
+using Box = test::TweenTarget;
 
 // An animation on a frame source that announces "enterFrame" each time the test
 // moves the clock, as the stage does.
