@@ -243,12 +243,59 @@ std::optional<async::Fault> Connection::open(const std::filesystem::path& file, 
     // hold the lock for a moment.
     sqlite3_busy_timeout(db_, 2000);
     std::string settings = "PRAGMA page_size = " + std::to_string(options.pageSize) + "; PRAGMA auto_vacuum = NONE;";
+    if (options.writeAheadLog)
+        // A log that a checkpoint has emptied is cut back to this size by the next commit.
+        settings += " PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 1048576;";
     if (auto fault = executeScript(settings)) {
         openError_ = fault;
         close();
         return openError_;
     }
+    if (options.writeAheadLog)
+        switchToWriteAheadLog();
     return std::nullopt;
+}
+
+void Connection::switchToWriteAheadLog()
+{
+    // The switch needs the file to itself for a moment, and SQLite does not wait for a
+    // writer of another connection there: it is tried again a few times. A file that
+    // stays busy keeps its rollback journal, synced as well, until the next open.
+    constexpr int attempts = 10;
+    constexpr int pauseMs = 10;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        auto mode = execute("PRAGMA journal_mode = WAL");
+        if (mode.ok())
+            break;
+        if (mode.fault().code != "SQLITE_BUSY")
+            return;
+        sqlite3_sleep(pauseMs);
+    }
+    cache_.erase("PRAGMA journal_mode = WAL");
+    // Replaces SQLite's own checkpoint after every thousand pages, which would run
+    // inside whichever commit crosses it.
+    sqlite3_wal_hook(db_, &Connection::onCommit, this);
+}
+
+int Connection::onCommit(void* self, sqlite3*, const char*, int pages)
+{
+    auto* connection = static_cast<Connection*>(self);
+    connection->logPages_ = pages;
+    if (pages >= LOG_PAGES_BOUND)
+        connection->checkpoint();
+    return SQLITE_OK;
+}
+
+void Connection::checkpoint()
+{
+    if (!db_ || logPages_ == 0)
+        return;
+    int logged = 0;
+    int copied = 0;
+    // Another connection reading or writing keeps what it needs; the rest is copied.
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
+        copied >= logged)
+        logPages_ = 0;
 }
 
 void Connection::close()
@@ -257,6 +304,7 @@ void Connection::close()
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
+    logPages_ = 0;
 }
 
 bool Connection::inTransaction() const
@@ -302,7 +350,7 @@ Outcome<Connection::Statement*> Connection::prepared(std::string_view sql)
     return raw;
 }
 
-Outcome<StatementResult> Connection::execute(std::string_view sql, const Parameters& parameters)
+Outcome<StatementResult> Connection::execute(std::string_view sql, const Parameters& parameters, RowSink* sink)
 {
     if (!db_)
         return notOpen(sql);
@@ -335,6 +383,31 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         names.emplace_back(columnName ? columnName : "");
         dates.push_back(isDateTimeType(sqlite3_column_decltype(handle, c)));
     }
+    StatementResult result;
+    sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+    if (sink) {
+        std::vector<fields::Value> values(static_cast<std::size_t>(columns));
+        for (bool first = true;; first = false) {
+            int code = sqlite3_step(handle);
+            if (code == SQLITE_DONE)
+                break;
+            if (code != SQLITE_ROW) {
+                auto fault = lastError(code, sql);
+                sqlite3_reset(handle);
+                return fault;
+            }
+            if (first)
+                sink->columns(names);
+            for (int c = 0; c < columns; ++c)
+                values[static_cast<std::size_t>(c)] =
+                    dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c);
+            sink->row(values);
+        }
+        result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
+        sqlite3_reset(handle);
+        return result;
+    }
+
     // The columns in the row's (name) order, so each row is built from its end without
     // searching; of columns sharing a name, the last one gives the value.
     std::vector<int> order;
@@ -349,9 +422,7 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
     });
     order.erase(order.begin(), kept.base());
 
-    StatementResult result;
     std::shared_ptr<const RowColumns> rowColumns;
-    sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
     for (;;) {
         int code = sqlite3_step(handle);
         if (code == SQLITE_DONE)
