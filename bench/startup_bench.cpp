@@ -15,6 +15,7 @@
 
 #include "app/Application.h"
 #include "bench/LargeDatabase.h"
+#include "bench/QuietNotices.h"
 #include "model/constants/DatabaseSetup.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
@@ -25,15 +26,7 @@ namespace {
 using namespace tivora;
 using Clock = std::chrono::steady_clock;
 
-// A key for this program only; the app's key is a build setting.
-constexpr const char* passwordKey = "2b7e151628aed2a6abf7158809cf4f3c";
-
-class QuietNotices final : public shell::Notices
-{
-public:
-    void show(const std::string&) override {}
-    void showError(const std::string&, const std::string&) override {}
-};
+using bench::QuietNotices;
 
 // Notes when every section of the main menu has answered.
 class MenuAnswers final : public shell::MenuCounters
@@ -68,7 +61,7 @@ std::optional<Clock::duration> startOnce(const Storage& storage)
     const auto begin = Clock::now();
     app::ApplicationSettings settings;
     settings.syncUrl = "https://sync.invalid/";
-    settings.passwordKey = passwordKey;
+    settings.passwordKey = bench::PASSWORD_KEY;
     auto application = std::make_unique<app::Application>(storage.runtime, loop, std::move(settings),
                                                           std::make_shared<QuietNotices>(), counters);
     if (application->start().error)

@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include "app/Application.h"
+#include "bench/QuietNotices.h"
 #include "business/PreferencesManager.h"
 #include "data/Preferences.h"
 #include "events/RegisteredUserEvent.h"
@@ -69,16 +70,9 @@ double appCpuSeconds()
 constexpr std::int64_t recordCount = 10000;
 constexpr const char* email = "ada@example.com";
 constexpr const char* password = "correct horse";
-// A key for this program only; the app's key is a build setting.
-constexpr const char* passwordKey = "2b7e151628aed2a6abf7158809cf4f3c";
+using bench::QuietNotices;
 
-// The screens' sinks, which the benchmark does not look at.
-class QuietNotices final : public shell::Notices
-{
-public:
-    void show(const std::string&) override {}
-    void showError(const std::string&, const std::string&) override {}
-};
+// The menu counters, which the benchmark does not look at.
 class QuietCounters final : public shell::MenuCounters
 {
 public:
@@ -104,7 +98,7 @@ public:
             std::abort();
         app::ApplicationSettings settings;
         settings.syncUrl = service.baseAddress();
-        settings.passwordKey = passwordKey;
+        settings.passwordKey = bench::PASSWORD_KEY;
         settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
         application_ = std::make_unique<app::Application>(
             runtime_, loop, std::move(settings), std::make_shared<QuietNotices>(), std::make_shared<QuietCounters>());

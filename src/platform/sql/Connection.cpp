@@ -383,70 +383,70 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         names.emplace_back(columnName ? columnName : "");
         dates.push_back(isDateTimeType(sqlite3_column_decltype(handle, c)));
     }
-    StatementResult result;
-    sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
-    if (sink) {
-        std::vector<fields::Value> values(static_cast<std::size_t>(columns));
+    auto value = [&](int c) {
+        return dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c);
+    };
+    // Hands each row to `take` (told whether it is the first); a fault stops the run.
+    auto stepRows = [&](auto take) -> std::optional<async::Fault> {
         for (bool first = true;; first = false) {
             int code = sqlite3_step(handle);
             if (code == SQLITE_DONE)
-                break;
+                return std::nullopt;
             if (code != SQLITE_ROW) {
                 auto fault = lastError(code, sql);
                 sqlite3_reset(handle);
                 return fault;
             }
+            take(first);
+        }
+    };
+
+    StatementResult result;
+    sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
+    std::optional<async::Fault> fault;
+    if (sink) {
+        std::vector<fields::Value> values(static_cast<std::size_t>(columns));
+        fault = stepRows([&](bool first) {
             if (first)
                 sink->columns(names);
             for (int c = 0; c < columns; ++c)
-                values[static_cast<std::size_t>(c)] =
-                    dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c);
+                values[static_cast<std::size_t>(c)] = value(c);
             sink->row(values);
-        }
-        result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
-        sqlite3_reset(handle);
-        return result;
-    }
+        });
+    } else {
+        // The columns in the row's (name) order, so each row is built from its end
+        // without searching; of columns sharing a name, the last one gives the value.
+        std::vector<int> order;
+        order.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            order.push_back(c);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
+        });
+        auto kept = std::unique(order.rbegin(), order.rend(), [&](int a, int b) {
+            return names[static_cast<std::size_t>(a)] == names[static_cast<std::size_t>(b)];
+        });
+        order.erase(order.begin(), kept.base());
 
-    // The columns in the row's (name) order, so each row is built from its end without
-    // searching; of columns sharing a name, the last one gives the value.
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
-    });
-    auto kept = std::unique(order.rbegin(), order.rend(), [&](int a, int b) {
-        return names[static_cast<std::size_t>(a)] == names[static_cast<std::size_t>(b)];
-    });
-    order.erase(order.begin(), kept.base());
-
-    std::shared_ptr<const RowColumns> rowColumns;
-    for (;;) {
-        int code = sqlite3_step(handle);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW) {
-            auto fault = lastError(code, sql);
-            sqlite3_reset(handle);
-            return fault;
-        }
-        if (!result.data)
-            result.data.emplace();
-        if (!rowColumns) {
-            std::vector<std::string> sortedNames;
-            sortedNames.reserve(order.size());
+        std::shared_ptr<const RowColumns> rowColumns;
+        fault = stepRows([&](bool first) {
+            if (first) {
+                result.data.emplace();
+                std::vector<std::string> sortedNames;
+                sortedNames.reserve(order.size());
+                for (int c : order)
+                    sortedNames.push_back(names[static_cast<std::size_t>(c)]);
+                rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
+            }
+            std::vector<fields::Value> values;
+            values.reserve(order.size());
             for (int c : order)
-                sortedNames.push_back(names[static_cast<std::size_t>(c)]);
-            rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
-        }
-        std::vector<fields::Value> values;
-        values.reserve(order.size());
-        for (int c : order)
-            values.push_back(dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
-        result.data->emplace_back(rowColumns, std::move(values));
+                values.push_back(value(c));
+            result.data->emplace_back(rowColumns, std::move(values));
+        });
     }
+    if (fault)
+        return *fault;
     result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
     sqlite3_reset(handle);
     return result;
