@@ -10,8 +10,9 @@ namespace tivora::platform::ui {
 
 // The one effect of a display object with filters or a cached picture: it renders the
 // object with its children, runs the filters and keeps the result until the object's
-// pixels or the filters change (a move alone keeps it). The result is laid over what
-// lies under it with the object's blend mode.
+// pixels or the filters change (a move alone keeps it), and lays it over what lies
+// under it with the object's blend mode. Where nothing of the object shows, it
+// renders nothing.
 class FilterEffect final : public QGraphicsEffect
 {
 public:
