@@ -93,5 +93,16 @@ TEST_F(ScrollerSkinTest, FocusGlowOutlinesTheWholeScroller)
     EXPECT_TRUE(testing::ui::near(testing::ui::colorAt(picture, 60, 150), {255, 255, 255}, 0));
 }
 
+// The app's scrollers wear it, and keep the framework's touch bar.
+TEST(ScrollerSkin, TheAppsScrollersWearIt)
+{
+    testing::ui::StageHarness harness;
+    harness.components();
+    Scroller* scroller = harness.add(std::make_unique<Scroller>());
+    auto* skin = dynamic_cast<ScrollerSkin*>(scroller->skin());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(skin->verticalScrollBar(), nullptr);
+}
+
 } // namespace
 } // namespace tivora::skins

@@ -4,8 +4,8 @@
 #include "platform/ui/skins/ButtonBarDefaultSkin.h"
 #include "platform/ui/skins/HighlightSkin.h"
 #include "platform/ui/skins/ListDefaultSkin.h"
-#include "platform/ui/skins/ScrollerDefaultSkin.h"
 #include "platform/ui/skins/TextControlSkin.h"
+#include "skins/ScrollerSkin.h"
 
 namespace tivora::styles {
 
@@ -51,9 +51,10 @@ void FoundationSheet::declare(SheetWriter& s)
                          {"focusAlpha", 0.55},
                      });
 
-    // Lists and pages scroll by touch, with a thin bar while they move.
+    // Lists and pages scroll by touch, with a thin bar while they move; a focused
+    // scroller glows around its whole rectangle.
     s.rule("Scroller", {
-                           {"skinClass", skin<platform::ui::ScrollerDefaultSkin>("ScrollerDefaultSkin")},
+                           {"skinClass", skin<skins::ScrollerSkin>("ScrollerSkin")},
                            {"interactionMode", "touch"},
                        });
     s.rule("ScrollBar", {
