@@ -33,8 +33,10 @@ void InputErrorSkin::setTarget(UIComponent* target)
 
 void InputErrorSkin::layout()
 {
-    if (!target_ || target_->width() == 0 || target_->height() == 0)
+    // Built once, for the size the control has when it comes.
+    if (built_ || !target_ || target_->width() == 0 || target_->height() == 0)
         return;
+    built_ = true;
     createChildren();
     updateDisplayList(target_->width(), target_->height());
 }

@@ -51,6 +51,7 @@ private:
     QPointer<platform::ui::DisplayObject> background_;
     QPointer<platform::ui::DisplayObject> icon_;
     QPointer<platform::ui::DisplayObject> transparentHitArea_;
+    bool built_ = false;
     platform::events::Subscription errorChanges_;
     platform::events::Subscription taps_;
 };
