@@ -37,6 +37,9 @@ constexpr QRgb PRESSED = 0xE3E8ED;
 constexpr QRgb SELECTED_ROW = 0xDCEBFA;
 constexpr QRgb ACCENT = 0x2B6CB0;
 constexpr QRgb FOCUS = 0x70B2EE;
+// The month calendar's title and day names.
+constexpr QRgb CALENDAR_TITLE = 0x333333;
+constexpr QRgb CALENDAR_DAY_NAME = 0x777777;
 
 } // namespace
 
@@ -110,6 +113,20 @@ void FoundationSheet::declare(SheetWriter& s)
                               {"promptColor", color(PROMPT)},
                           });
     s.rule("TextArea", {{"lines", 3}});
+
+    // The month calendar's title and the names of the days above its grid, which the
+    // calendar names by these selectors.
+    s.rule(".calendarMonthStyle", {
+                                      {"fontFamily", platform::ui::Fonts::SANS},
+                                      {"fontWeight", "bold"},
+                                      {"fontSize", s.d(18, 27, 36)},
+                                      {"color", color(CALENDAR_TITLE)},
+                                  });
+    s.rule(".calendarDayStyle", {
+                                    {"fontFamily", platform::ui::Fonts::SANS},
+                                    {"fontSize", s.d(12, 18, 24)},
+                                    {"color", color(CALENDAR_DAY_NAME)},
+                                });
 
     // The confirmation of a change: white bold text on the notice's translucent black
     // panel, whose opacity is the notice's own.
