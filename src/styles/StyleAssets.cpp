@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/BitmapData.h"
 
 namespace tivora::styles {
 
@@ -290,7 +291,7 @@ const platform::ui::StyleValue& StyleAssets::styleValueOf(const ui::ImageClassRe
     const std::string name = picture.assetName();
     platform::ui::ClassReference reference =
         platform::ui::ClassReference::factory(name, [name]() -> std::unique_ptr<platform::ui::DisplayObject> {
-            return std::make_unique<platform::ui::Bitmap>(nullptr); // PICTURES-PENDING
+            return std::make_unique<platform::ui::Bitmap>(std::make_shared<platform::ui::BitmapData>(4, 4, true, 0xFFFF00FF)); // PICTURES-PENDING
         });
     return values.emplace(&picture, platform::ui::StyleValue(std::move(reference))).first->second;
 }
