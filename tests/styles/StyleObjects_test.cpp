@@ -158,47 +158,62 @@ template <typename T> std::function<std::unique_ptr<IStyle>()> maker()
     return [] { return std::make_unique<T>(); };
 }
 
-// The dark and gray picture buttons' sizes, which the list and edit bars' left
-// button also has at 160 and 240.
-std::vector<Expected> darkButtonValues(Values up)
+std::vector<Expected> with(std::vector<Expected> values, const std::vector<Expected>& replacing)
 {
-    return {
-        {"minWidth", d(40, 60, 80)},
-        {"minHeight", d(31, 46, 60)},
-        {"fontSize", d(16, 24, 32)},
-        {"paddingLeft", d(10, 15, 20)},
-        {"paddingRight", d(10, 15, 20)},
-        {"paddingTop", d(4, 6, 8)},
-        {"slices", d(cut({5, -1, 10, -1}), cut({7, -1, 16, -1}), cut({10, -1, 20, -1}))},
-        {"extendedHeight", d(45, 68, 90)},
-        {"extendedY", d(-7, -10, -14)},
-        {"color", all(rgb(0xFFFFFF))},
-        {"verticalAlign", all("top")},
-        {"drawExtendedtArea", all(true)},
-        {"background", std::move(up)},
-    };
+    for (const Expected& more : replacing) {
+        std::erase_if(values, [&more](const Expected& e) { return e.field == more.field; });
+        values.push_back(more);
+    }
+    return values;
 }
 
+// One row of the picture-button table at each density: minimum sizes, font size,
+// paddings, slices and the hit area's height and offset.
+struct ButtonRow
+{
+    int minWidth, minHeight, fontSize, paddingLeft, paddingRight, paddingTop;
+    std::vector<int> slices;
+    int extendedHeight, extendedY;
+};
+const ButtonRow DARK_160{40, 31, 16, 10, 10, 4, {5, -1, 10, -1}, 45, -7};
+const ButtonRow DARK_240{60, 46, 24, 15, 15, 6, {7, -1, 16, -1}, 68, -10};
+const ButtonRow DARK_320{80, 60, 32, 20, 20, 8, {10, -1, 20, -1}, 90, -14};
+const ButtonRow SQUARE{86, 86, 32, 24, 28, 18, {13, -1, 14, -1}, 100, -14};
+
+// A picture button: the table's rows, its text colour at the top, its up picture, and
+// its hit area when it has one.
+std::vector<Expected> pictureButton(const PerDensity<ButtonRow>& rows, QRgb color, Values up, bool hitArea = true)
+{
+    auto each = [&rows](int ButtonRow::*field) { return d(rows.at160.*field, rows.at240.*field, rows.at320.*field); };
+    std::vector<Expected> values = {
+        {"minWidth", each(&ButtonRow::minWidth)},
+        {"minHeight", each(&ButtonRow::minHeight)},
+        {"fontSize", each(&ButtonRow::fontSize)},
+        {"paddingLeft", each(&ButtonRow::paddingLeft)},
+        {"paddingRight", each(&ButtonRow::paddingRight)},
+        {"paddingTop", each(&ButtonRow::paddingTop)},
+        {"slices", d(cut(rows.at160.slices), cut(rows.at240.slices), cut(rows.at320.slices))},
+        {"extendedHeight", each(&ButtonRow::extendedHeight)},
+        {"extendedY", each(&ButtonRow::extendedY)},
+        {"color", all(rgb(color))},
+        {"verticalAlign", all("top")},
+        {"background", std::move(up)},
+    };
+    if (hitArea)
+        values.push_back({"drawExtendedtArea", all(true)});
+    return values;
+}
+
+// The left button of the list, edit and settings bars: the dark button at 160 and 240,
+// the square one at 320, whose hit area is also 160 wide there; its icon variants add
+// only their icon.
 std::vector<Expected> blackButton2Values(std::optional<Values> icon = std::nullopt)
 {
-    std::vector<Expected> values = {
-        {"minWidth", d(40, 60, 86)},
-        {"minHeight", d(31, 46, 86)},
-        {"fontSize", d(16, 24, 32)},
-        {"paddingLeft", d(10, 15, 24)},
-        {"paddingRight", d(10, 15, 28)},
-        {"paddingTop", d(4, 6, 18)},
-        {"slices", d(cut({5, -1, 10, -1}), cut({7, -1, 16, -1}), cut({13, -1, 14, -1}))},
-        {"extendedHeight", d(45, 68, 100)},
-        {"extendedY", d(-7, -10, -14)},
-        {"extendedWidth", d(0, 0, 160)},
-        {"color", all(rgb(0xFFFFFF))},
-        {"verticalAlign", all("top")},
-        {"horizontalAlign", all("left")},
-        {"drawExtendedtArea", all(true)},
-        {"background", d(picture("blackButton_background_160"), picture("blackButton_background_240"),
-                         picture("blackButton2_background_320"))},
-    };
+    std::vector<Expected> values =
+        with(pictureButton({DARK_160, DARK_240, SQUARE}, 0xFFFFFF,
+                           d(picture("blackButton_background_160"), picture("blackButton_background_240"),
+                             picture("blackButton2_background_320"))),
+             {{"extendedWidth", d(0, 0, 160)}, {"horizontalAlign", all("left")}});
     if (icon)
         values.push_back({"icon", *icon});
     return values;
@@ -266,15 +281,6 @@ std::vector<Expected> editMenuValues()
     };
 }
 
-std::vector<Expected> with(std::vector<Expected> values, const std::vector<Expected>& replacing)
-{
-    for (const Expected& more : replacing) {
-        std::erase_if(values, [&more](const Expected& e) { return e.field == more.field; });
-        values.push_back(more);
-    }
-    return values;
-}
-
 const std::vector<StyleTable>& styleTables()
 {
     static const std::vector<StyleTable> tables = {
@@ -283,85 +289,34 @@ const std::vector<StyleTable>& styleTables()
         // Raw buttons made without a style name keep every base value.
         {"ButtonStyles", maker<ButtonStyles>(), Level::Button, {}},
         {"BlackButtonStyles", maker<BlackButtonStyles>(), Level::Button,
-         darkButtonValues(family("blackButton_background"))},
+         pictureButton({DARK_160, DARK_240, DARK_320}, 0xFFFFFF, family("blackButton_background"))},
         {"GrayButtonStyles", maker<GrayButtonStyles>(), Level::Button,
-         darkButtonValues(family("grayButton_background"))},
+         pictureButton({DARK_160, DARK_240, DARK_320}, 0xFFFFFF, family("grayButton_background"))},
         {"BlackButtonStyles2", maker<BlackButtonStyles2>(), Level::Button, blackButton2Values()},
         {"PreferenceButtonStyles", maker<PreferenceButtonStyles>(), Level::Button,
          blackButton2Values(family("preferenceButton_icon"))},
         {"EditButtonStyles", maker<EditButtonStyles>(), Level::Button, blackButton2Values(family("editButton_icon"))},
         {"AddButtonStyles", maker<AddButtonStyles>(), Level::Button, blackButton2Values(family("addButton_icon"))},
         // No density switch: the square 320 button with its 320 pictures everywhere.
-        {"GrayButtonStyles2",
-         maker<GrayButtonStyles2>(),
-         Level::Button,
-         {
-             {"minWidth", all(86)},
-             {"minHeight", all(86)},
-             {"fontSize", all(32)},
-             {"paddingLeft", all(24)},
-             {"paddingRight", all(28)},
-             {"paddingTop", all(18)},
-             {"slices", all(cut({13, -1, 14, -1}))},
-             {"extendedHeight", all(100)},
-             {"extendedY", all(-14)},
-             {"color", all(rgb(0xFFFFFF))},
-             {"verticalAlign", all("top")},
-             {"horizontalAlign", all("left")},
-             {"drawExtendedtArea", all(true)},
-             {"background", all(picture("grayButton2_background_320"))},
-         }},
-        {"InputTopBarButtonStyles",
-         maker<InputTopBarButtonStyles>(),
-         Level::Button,
-         {
-             {"minWidth", d(40, 60, 80)},
-             {"minHeight", d(32, 48, 64)},
-             {"fontSize", d(16, 24, 32)},
-             {"paddingLeft", d(20, 30, 40)},
-             {"paddingRight", d(20, 30, 40)},
-             {"paddingTop", d(4, 7, 10)},
-             {"slices", d(cut({5, -1, 10, -1}), cut({7, -1, 16, -1}), cut({10, -1, 20, -1}))},
-             {"extendedHeight", d(45, 68, 90)},
-             {"extendedY", d(-7, -10, -14)},
-             {"color", all(rgb(0xFFFFFF))},
-             {"verticalAlign", all("top")},
-             {"drawExtendedtArea", all(true)},
-             {"background", family("searchButton_backgroundUp")},
-         }},
-        {"LightGrayButtonStyles",
-         maker<LightGrayButtonStyles>(),
-         Level::Button,
-         {
-             {"minWidth", d(40, 60, 80)},
-             {"minHeight", d(33, 49, 66)},
-             {"fontSize", d(16, 24, 32)},
-             {"paddingLeft", d(20, 30, 40)},
-             {"paddingRight", d(20, 30, 40)},
-             {"paddingTop", d(4, 8, 10)},
-             {"slices", d(cut({15, -1, 43, -1}), cut({22, -1, 66, -1}), cut({30, -1, 86, -1}))},
-             {"extendedHeight", d(45, 68, 90)},
-             {"extendedY", d(-7, -10, -14)},
-             {"color", all(rgb(0x777777))},
-             {"verticalAlign", all("top")},
-             {"drawExtendedtArea", all(true)},
-             {"background", family("preferenceButton_backgroundUp")},
-         }},
-        {"BlueButtonStyles",
-         maker<BlueButtonStyles>(),
-         Level::Button,
-         {
-             {"minHeight", d(44, 66, 88)},
-             {"fontSize", d(16, 24, 32)},
-             {"paddingLeft", d(20, 30, 40)},
-             {"paddingRight", d(20, 30, 40)},
-             {"paddingTop", d(10, 17, 20)},
-             {"slices", d(cut({10, -1, 40, -1}), cut({16, -1, 60, -1}), cut({20, -1, 82, -1}))},
-             {"color", all(rgb(0xEFEFEF))},
-             {"fontWeight", all("bold")},
-             {"verticalAlign", all("top")},
-             {"background", family("blueButton_background")},
-         }},
+        {"GrayButtonStyles2", maker<GrayButtonStyles2>(), Level::Button,
+         with(pictureButton({SQUARE, SQUARE, SQUARE}, 0xFFFFFF, all(picture("grayButton2_background_320"))),
+              {{"horizontalAlign", all("left")}})},
+        {"InputTopBarButtonStyles", maker<InputTopBarButtonStyles>(), Level::Button,
+         pictureButton({{40, 32, 16, 20, 20, 4, {5, -1, 10, -1}, 45, -7},
+                        {60, 48, 24, 30, 30, 7, {7, -1, 16, -1}, 68, -10},
+                        {80, 64, 32, 40, 40, 10, {10, -1, 20, -1}, 90, -14}},
+                       0xFFFFFF, family("searchButton_backgroundUp"))},
+        {"LightGrayButtonStyles", maker<LightGrayButtonStyles>(), Level::Button,
+         pictureButton({{40, 33, 16, 20, 20, 4, {15, -1, 43, -1}, 45, -7},
+                        {60, 49, 24, 30, 30, 8, {22, -1, 66, -1}, 68, -10},
+                        {80, 66, 32, 40, 40, 10, {30, -1, 86, -1}, 90, -14}},
+                       0x777777, family("preferenceButton_backgroundUp"))},
+        {"BlueButtonStyles", maker<BlueButtonStyles>(), Level::Button,
+         with(pictureButton({{0, 44, 16, 20, 20, 10, {10, -1, 40, -1}, 0, 0},
+                             {0, 66, 24, 30, 30, 17, {16, -1, 60, -1}, 0, 0},
+                             {0, 88, 32, 40, 40, 20, {20, -1, 82, -1}, 0, 0}},
+                            0xEFEFEF, family("blueButton_background"), false),
+              {{"fontWeight", all("bold")}})},
         {"IconButtonStyles",
          maker<IconButtonStyles>(),
          Level::Button,

@@ -15,7 +15,6 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextField.h"
-#include "styles/BaseEditBarStyles.h"
 #include "styles/BulkEditBarStyles.h"
 #include "styles/TopBarEditStyles.h"
 #include "styles/TopBarListStyles.h"
@@ -163,19 +162,26 @@ void lightButtons(Board& board)
                 board.unit());
 }
 
-void bulkBars(Board& board)
+// A bulk edit bar of the style, its left button pressed or its right one.
+template <typename Style> void bulkBar(Board& board, const char* left, const QString& leftLabel, bool leftPressed)
 {
-    styles::BulkEditBarStyles bulk;
-    DisplayObject& bulkBar = board.bar(bulk, "");
-    board.button<raw::IconButton>(bulkBar, "bulkMoveButton", "Move", bulk.paddingLeft, bulk.paddingTop);
-    board.button<raw::IconButton>(bulkBar, "bulkTrashButton", "", bulk.paddingLeft, bulk.paddingTop, true, true);
+    Style style;
+    DisplayObject& bar = board.bar(style, "");
+    board.button<raw::IconButton>(bar, left, leftLabel, style.paddingLeft, style.paddingTop, leftPressed);
+    board.button<raw::IconButton>(bar, "bulkTrashButton", "", style.paddingLeft, style.paddingTop, !leftPressed, true);
     board.endBar();
+}
 
-    styles::TrashBulkEditBarStyles trash;
-    DisplayObject& trashBar = board.bar(trash, "");
-    board.button<raw::IconButton>(trashBar, "bulkPutBackButton", "Put back", trash.paddingLeft, trash.paddingTop, true);
-    board.button<raw::IconButton>(trashBar, "bulkTrashButton", "", trash.paddingLeft, trash.paddingTop, false, true);
-    board.endBar();
+raw::Slider* slider(Board& board, const QString& label, bool confirmed)
+{
+    const double margin = 12 * board.unit();
+    raw::Slider* made = board.harness().add(std::make_unique<raw::Slider>());
+    made->setLabel(label);
+    made->setSelected(confirmed);
+    made->setLayoutBoundsPosition(margin, board.y());
+    made->setLayoutBoundsSize(board.width() - 2 * margin, PREFERRED);
+    board.space(made->getLayoutBoundsHeight() / board.unit() + 8);
+    return made;
 }
 
 } // namespace
@@ -195,7 +201,8 @@ RawControlsScreen::Parts RawControlsScreen::build(StageHarness& harness)
     Board board(harness, parts);
     topBars(board);
     lightButtons(board);
-    bulkBars(board);
+    bulkBar<styles::BulkEditBarStyles>(board, "bulkMoveButton", "Move", false);
+    bulkBar<styles::TrashBulkEditBarStyles>(board, "bulkPutBackButton", "Put back", true);
 
     board.caption("Due date");
     harness.loop().setWallClock(platform::date::fromLocalFields({2026, 3, 10, 9, 30, 0, 0}));
@@ -208,17 +215,8 @@ RawControlsScreen::Parts RawControlsScreen::build(StageHarness& harness)
     board.space(parts.calendar->getLayoutBoundsHeight() / board.unit() + 12);
 
     board.caption("Delete project");
-    const double margin = 12 * board.unit();
-    parts.idleSlider = harness.add(std::make_unique<raw::Slider>());
-    parts.idleSlider->setLabel("Slide to delete");
-    parts.idleSlider->setLayoutBoundsPosition(margin, board.y());
-    parts.idleSlider->setLayoutBoundsSize(board.width() - 2 * margin, PREFERRED);
-    board.space(parts.idleSlider->getLayoutBoundsHeight() / board.unit() + 8);
-    parts.confirmedSlider = harness.add(std::make_unique<raw::Slider>());
-    parts.confirmedSlider->setLabel("Deleted");
-    parts.confirmedSlider->setSelected(true);
-    parts.confirmedSlider->setLayoutBoundsPosition(margin, board.y());
-    parts.confirmedSlider->setLayoutBoundsSize(board.width() - 2 * margin, PREFERRED);
+    parts.idleSlider = slider(board, "Slide to delete", false);
+    parts.confirmedSlider = slider(board, "Deleted", true);
     return parts;
 }
 
