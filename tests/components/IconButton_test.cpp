@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "components/Button.h"
+#include "components/CheckBox.h"
 #include "components/IconBarButton.h"
 #include "components/IconButton.h"
 #include "platform/ui/Bitmap.h"
@@ -190,6 +191,39 @@ TEST_F(SheetButtonTest, LabelAndSelectionWaitForTheButton)
     EXPECT_EQ(field->text(), "Today");
     EXPECT_EQ(button->className(), "Button");
 }
+
+// On the app's sheet a check box shows the phone picture of its state at the density:
+// the ring while up, the checked box once selected, the ring again when unchecked.
+class CheckBoxOnTheAppSheet : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(CheckBoxOnTheAppSheet, IconOfTheState)
+{
+    testing::ui::StageHarness harness(GetParam());
+    harness.components();
+    auto* box = harness.add(std::make_unique<CheckBox>());
+    box->setLabel("Done");
+    box->setLayoutBoundsPosition(10, 10);
+    box->setLayoutBoundsSize(std::nan(""), std::nan(""));
+    auto iconName = [box] {
+        StyleValue icon = box->getStyle("icon");
+        return icon.classReference() ? icon.classReference()->name() : std::string();
+    };
+    const std::string density = std::to_string(GetParam());
+    EXPECT_EQ(iconName(), "phone/static/" + density + "/checkbox_up");
+    const QPointF middle = box->mapToScene(QPointF(box->getLayoutBoundsWidth() / 2, box->getLayoutBoundsHeight() / 2));
+    harness.stage().pointer().press(middle);
+    harness.stage().pointer().release(middle);
+    EXPECT_TRUE(box->selected());
+    EXPECT_EQ(iconName(), "phone/static/" + density + "/checkbox_selected");
+    EXPECT_TRUE(box->currentIcon());
+    harness.stage().pointer().press(middle);
+    harness.stage().pointer().release(middle);
+    EXPECT_EQ(iconName(), "phone/static/" + density + "/checkbox_up");
+    EXPECT_GE(box->getLayoutBoundsHeight(), GetParam() * 44 / 160);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, CheckBoxOnTheAppSheet, ::testing::Values(160, 240, 320));
 
 } // namespace
 } // namespace tivora::components

@@ -362,6 +362,15 @@ TEST_P(CalendarGeometry, ColumnsSpanTheWidth)
         }
     }
     EXPECT_EQ(calendar->getLayoutBoundsHeight(), header + 6 * row);
+    // The title and the day names in the app sheet's styles of the calendar.
+    const platform::ui::TextFormat& title = calendar->dateLabel()->defaultTextFormat();
+    EXPECT_EQ(title.bold, true);
+    EXPECT_EQ(title.size, GetParam() * 18 / 160);
+    EXPECT_EQ(title.color, 0x333333u);
+    const platform::ui::TextFormat& dayName = calendar->dateLabels().front()->defaultTextFormat();
+    EXPECT_EQ(dayName.bold, false);
+    EXPECT_EQ(dayName.size, GetParam() * 12 / 160);
+    EXPECT_EQ(dayName.color, 0x777777u);
     // The day names end half the gap above the header's lower edge, each centred in its
     // column.
     const int column = (width - width % 7) / 7;
