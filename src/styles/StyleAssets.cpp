@@ -291,7 +291,8 @@ const platform::ui::StyleValue& StyleAssets::styleValueOf(const ui::ImageClassRe
     const std::string name = picture.assetName();
     platform::ui::ClassReference reference =
         platform::ui::ClassReference::factory(name, [name]() -> std::unique_ptr<platform::ui::DisplayObject> {
-            return std::make_unique<platform::ui::Bitmap>(std::make_shared<platform::ui::BitmapData>(4, 4, true, 0xFFFF00FF)); // PICTURES-PENDING
+            return std::make_unique<platform::ui::Bitmap>(
+                std::make_shared<platform::ui::BitmapData>(4, 4, true, 0xFFFF00FF)); // PICTURES-PENDING
         });
     return values.emplace(&picture, platform::ui::StyleValue(std::move(reference))).first->second;
 }
