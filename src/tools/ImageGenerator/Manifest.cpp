@@ -15,14 +15,20 @@ constexpr std::pair<PictureSet, std::string_view> SET_NAMES[] = {
 };
 constexpr int LARGEST_SIDE = 4096;
 
-std::optional<std::optional<int>> densityOf(std::string_view text)
+// A field that may be "-": whether it could be read, and its value when it is not "-".
+template <typename T> struct OptionalField
+{
+    bool valid = false;
+    std::optional<T> value;
+};
+
+OptionalField<int> densityOf(std::string_view text)
 {
     if (text == "-")
-        return std::optional<int>();
+        return {true, std::nullopt};
     std::optional<int> density = wholeNumber(text);
-    if (density == 160 || density == 240 || density == 320)
-        return density;
-    return std::nullopt;
+    bool known = density == 160 || density == 240 || density == 320;
+    return {known, known ? density : std::nullopt};
 }
 
 std::optional<QSize> sizeOf(std::string_view text)
@@ -37,21 +43,21 @@ std::optional<QSize> sizeOf(std::string_view text)
     return QSize(*width, *height);
 }
 
-std::optional<std::optional<std::array<int, 4>>> cutOf(std::string_view text)
+OptionalField<std::array<int, 4>> cutOf(std::string_view text)
 {
     if (text == "-")
-        return std::optional<std::array<int, 4>>();
+        return {true, std::nullopt};
     std::vector<std::string_view> values = splitOn(text, ',');
     if (values.size() != 4)
-        return std::nullopt;
+        return {};
     std::array<int, 4> cut{};
     for (size_t i = 0; i < 4; ++i) {
         std::optional<int> value = wholeNumber(values[i]);
         if (!value || *value < -1)
-            return std::nullopt;
+            return {};
         cut[i] = *value;
     }
-    return std::optional<std::array<int, 4>>(cut);
+    return {true, cut};
 }
 
 // Lower-case words, digits and underscores, with "/" between the folders of a path.
@@ -120,21 +126,21 @@ std::optional<Manifest> Manifest::parse(std::string_view text, std::string& erro
             return fail("unknown set \"" + std::string(fields[0]) + "\"");
         if (!isPlainName(fields[1], isSheetImage(*set)))
             return fail("the name \"" + std::string(fields[1]) + "\" is not a plain picture name");
-        std::optional<std::optional<int>> density = densityOf(fields[2]);
-        if (!density)
+        OptionalField<int> density = densityOf(fields[2]);
+        if (!density.valid)
             return fail("the density must be 160, 240, 320 or \"-\", not \"" + std::string(fields[2]) + "\"");
-        if (!isSheetImage(*set) && !*density)
+        if (!isSheetImage(*set) && !density.value)
             return fail("a picture of the " + std::string(fields[0]) + " set needs a density");
         std::optional<QSize> size = sizeOf(fields[3]);
         if (!size)
             return fail("the size must be WxH, 1 to 4096 a side, not \"" + std::string(fields[3]) + "\"");
-        std::optional<std::optional<std::array<int, 4>>> cut = cutOf(fields[4]);
-        if (!cut)
+        OptionalField<std::array<int, 4>> cut = cutOf(fields[4]);
+        if (!cut.valid)
             return fail("the cut must be four whole numbers L,T,R,B of -1 or more, or \"-\"");
         if (trimmed(fields[5]).empty())
             return fail("no recipe");
-        ManifestEntry entry{*set, std::string(fields[1]),          *density,   *size,
-                            *cut, std::string(trimmed(fields[5])), line.number};
+        ManifestEntry entry{*set,      std::string(fields[1]),          density.value, *size,
+                            cut.value, std::string(trimmed(fields[5])), line.number};
         if (!files.insert(entry.fileName()).second)
             return fail("the picture " + entry.fileName() + " is named twice");
         manifest.entries_.push_back(std::move(entry));
