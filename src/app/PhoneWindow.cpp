@@ -5,6 +5,7 @@
 
 #include "app/CounterBoard.h"
 #include "app/StartupText.h"
+#include "components/NotificationHelper.h"
 #include "platform/ui/ActivationWatch.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Fonts.h"
@@ -29,6 +30,9 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     ui::QtRunLoop loop;
     auto board = std::make_shared<CounterBoard>();
     Application app(runtime, loop, applicationSettings(loop), std::make_shared<ConsoleNotices>(), board);
+    // The window shows the notices on the screen. Their helper sends its requests on the
+    // app's dispatcher, so it takes the console's place once the app exists.
+    app.registry().put<shell::Notices>(std::make_shared<components::NotificationHelper>(app.dispatcher()));
 
     QSize size = options.size.value_or(ui::phoneSizeOf(ui::densityClassOf(options.density)));
     ui::Stage stage(loop, app.dispatcher(), size, options.density);
