@@ -150,15 +150,7 @@ std::optional<Manifest> Manifest::parse(std::string_view text, std::string& erro
 
 std::optional<Manifest> Manifest::read(const std::filesystem::path& file, std::string& error)
 {
-    std::optional<std::string> text = readFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::optional<Manifest> manifest = parse(*text, error);
-    if (!manifest)
-        error = file.filename().string() + ": " + error;
-    return manifest;
+    return readAndParse(file, error, [](std::string_view text, std::string& why) { return parse(text, why); });
 }
 
 const ManifestEntry* Manifest::find(PictureSet set, std::string_view name) const

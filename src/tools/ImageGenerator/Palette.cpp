@@ -49,15 +49,7 @@ std::optional<Palette> Palette::parse(std::string_view text, std::string& error)
 
 std::optional<Palette> Palette::read(const std::filesystem::path& file, std::string& error)
 {
-    std::optional<std::string> text = readFile(file);
-    if (!text) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::optional<Palette> palette = parse(*text, error);
-    if (!palette)
-        error = file.filename().string() + ": " + error;
-    return palette;
+    return readAndParse(file, error, [](std::string_view text, std::string& why) { return parse(text, why); });
 }
 
 std::optional<QRgb> Palette::find(std::string_view name) const

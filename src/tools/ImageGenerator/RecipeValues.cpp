@@ -26,18 +26,16 @@ std::optional<std::string> RecipeValues::word(size_t position)
 
 std::optional<QColor> RecipeValues::colourAt(size_t position)
 {
-    std::optional<std::string> written = word(position);
-    if (!written)
-        return std::nullopt;
-    std::optional<QColor> colour = palette_.colourOf(*written);
-    if (!colour)
-        fail("\"" + *written + "\" is not a colour of the palette");
-    return colour;
+    return colourOf(word(position));
 }
 
 std::optional<QColor> RecipeValues::colour(const std::string& name)
 {
-    std::optional<std::string> written = named(name);
+    return colourOf(named(name));
+}
+
+std::optional<QColor> RecipeValues::colourOf(const std::optional<std::string>& written)
+{
     if (!written)
         return std::nullopt;
     std::optional<QColor> colour = palette_.colourOf(*written);

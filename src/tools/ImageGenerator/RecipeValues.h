@@ -39,6 +39,7 @@ public:
 
 private:
     std::optional<std::string> named(const std::string& name);
+    std::optional<QColor> colourOf(const std::optional<std::string>& written);
     void fail(const std::string& why);
 
     const RecipeLayer& layer_;

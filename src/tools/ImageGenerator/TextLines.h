@@ -23,4 +23,20 @@ std::string_view trimmed(std::string_view text);
 std::optional<int> wholeNumber(std::string_view text);
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+// The file read and parsed by `parse(text, error)`; on a failure none, and the reason,
+// led by the file's name, in `error`.
+template <typename Parse>
+auto readAndParse(const std::filesystem::path& file, std::string& error, Parse parse) -> decltype(parse("", error))
+{
+    std::optional<std::string> text = readFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto parsed = parse(*text, error);
+    if (!parsed)
+        error = file.filename().string() + ": " + error;
+    return parsed;
+}
+
 } // namespace tivora::tools

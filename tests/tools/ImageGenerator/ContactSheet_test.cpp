@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/TileBitmap.h"
+#include "platform/ui/EmbeddedPictures.h"
 #include "support/ui/Shots.h"
 #include "tools/ImageGenerator/ImageSetFixture.h"
 #include "tools/ImageGenerator/PictureChecks.h"
@@ -19,15 +21,18 @@ using tools::PictureSet;
 constexpr int SHEET_WIDTH = 1400;
 constexpr int SPACING = 8;
 
-// The picture, and when it is cut, the same painted larger beside it.
+// The picture, and when it is cut, beside it the app's scale-9 bitmap of it painted
+// larger.
 QImage preview(const ManifestEntry& entry)
 {
     QImage picture = builtPicture(entry);
     if (!entry.cut)
         return picture;
     bool nineSlice = (*entry.cut)[1] > 0 || (*entry.cut)[3] > 0;
-    QSize larger(picture.width() * 5 / 2, nineSlice ? picture.height() * 8 / 5 : picture.height());
-    QImage wide = stretched(picture, entry.cut, larger);
+    core::TileBitmap bitmap(platform::ui::EmbeddedPictures::bitmapOf(picture),
+                            std::vector<int>(entry.cut->begin(), entry.cut->end()));
+    bitmap.setLayoutBoundsSize(picture.width() * 5 / 2, nineSlice ? picture.height() * 8 / 5 : picture.height());
+    QImage wide = bitmap.bitmapData()->image();
     QImage both(picture.width() + SPACING / 2 + wide.width(), std::max(picture.height(), wide.height()),
                 QImage::Format_ARGB32_Premultiplied);
     both.fill(Qt::transparent);

@@ -13,27 +13,29 @@ std::filesystem::path imagesFolder()
     return TIVORA_IMAGES_DIR;
 }
 
+namespace {
+
+// A source the tests cannot do without: one that does not read fails the test at once.
+template <typename T> T readSource(const char* file)
+{
+    std::string error;
+    std::optional<T> source = T::read(imagesFolder() / file, error);
+    if (!source)
+        throw std::runtime_error(error);
+    return *source;
+}
+
+} // namespace
+
 const tools::Manifest& sourceManifest()
 {
-    static const tools::Manifest MANIFEST = [] {
-        std::string error;
-        std::optional<tools::Manifest> manifest = tools::Manifest::read(imagesFolder() / "manifest.tsv", error);
-        if (!manifest)
-            throw std::runtime_error(error);
-        return *manifest;
-    }();
+    static const tools::Manifest MANIFEST = readSource<tools::Manifest>("manifest.tsv");
     return MANIFEST;
 }
 
 const tools::Palette& sourcePalette()
 {
-    static const tools::Palette PALETTE = [] {
-        std::string error;
-        std::optional<tools::Palette> palette = tools::Palette::read(imagesFolder() / "palette.tsv", error);
-        if (!palette)
-            throw std::runtime_error(error);
-        return *palette;
-    }();
+    static const tools::Palette PALETTE = readSource<tools::Palette>("palette.tsv");
     return PALETTE;
 }
 

@@ -1,6 +1,5 @@
 #include "tools/ImageGenerator/PictureChecks.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -145,43 +144,6 @@ bool showsInk(const QImage& picture)
             if (qAlpha(image.pixel(x, y)) > 32)
                 return true;
     return false;
-}
-
-QImage stretched(const QImage& picture, const std::optional<Cut>& cut, QSize size)
-{
-    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    int w = picture.width(), h = picture.height();
-    int l = 0, t = 0, r = w, b = h;
-    if (cut && *cut != Cut{-1, -1, -1, -1}) {
-        l = std::max((*cut)[0], 0);
-        t = std::max((*cut)[1], 0);
-        r = (*cut)[2] > 0 ? (*cut)[2] : w;
-        b = (*cut)[3] > 0 ? (*cut)[3] : h;
-    } else {
-        painter.drawTiledPixmap(canvas.rect(), QPixmap::fromImage(picture));
-        return canvas;
-    }
-    if ((*cut)[1] <= 0 && (*cut)[3] <= 0)
-        size.setHeight(h);
-    // Columns and rows of the source: the left cap, the repeated middle, the right cap.
-    int xs[] = {0, l, r, w}, ys[] = {0, t, b, h};
-    int xd[] = {0, l, size.width() - (w - r), size.width()}, yd[] = {0, t, size.height() - (h - b), size.height()};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            QRect source(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1));
-            QRect target(QPoint(xd[column], yd[row]), QPoint(xd[column + 1] - 1, yd[row + 1] - 1));
-            if (source.isEmpty() || target.isEmpty())
-                continue;
-            QImage piece = picture.copy(source);
-            for (int y = target.top(); y <= target.bottom(); y += piece.height())
-                for (int x = target.left(); x <= target.right(); x += piece.width())
-                    painter.drawImage(QPoint(x, y), piece,
-                                      QRect(0, 0, std::min(piece.width(), target.right() - x + 1),
-                                            std::min(piece.height(), target.bottom() - y + 1)));
-        }
-    return canvas;
 }
 
 } // namespace tivora::testing::images

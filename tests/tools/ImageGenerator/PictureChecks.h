@@ -26,8 +26,4 @@ std::optional<std::string> paletteFailure(const QImage& picture, const tools::Pa
 // Some pixel is more than faintly visible.
 bool showsInk(const QImage& picture);
 
-// A sliced picture painted larger the way the app's scale-9 bitmaps paint it: the caps
-// once, what lies between them repeated.
-QImage stretched(const QImage& picture, const std::optional<Cut>& cut, QSize size);
-
 } // namespace tivora::testing::images
