@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QRect>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,9 +44,9 @@ protected:
     static QRect rectOf(const platform::ui::LightElement& element)
     {
         QPointF corner = element.mapToScene(QPointF(0, 0));
-        return QRect(static_cast<int>(corner.x()), static_cast<int>(corner.y()),
-                     static_cast<int>(element.getLayoutBoundsWidth()),
-                     static_cast<int>(element.getLayoutBoundsHeight()));
+        QPointF end = element.mapToScene(QPointF(element.getLayoutBoundsWidth(), element.getLayoutBoundsHeight()));
+        return QRect(QPoint(static_cast<int>(std::floor(corner.x())), static_cast<int>(std::floor(corner.y()))),
+                     QPoint(static_cast<int>(std::ceil(end.x())) - 1, static_cast<int>(std::ceil(end.y())) - 1));
     }
     // The pixels that differ between two pictures of the same screen; none when none.
     static std::optional<QRect> changed(const QImage& before, const QImage& after)
@@ -96,11 +97,20 @@ TEST_P(RawControlsPicture, CalendarIsTheHeaderAndItsRows)
     QRect today = rectOf(calendar.dayButtons()[9]->element());
     QRect chosen = rectOf(calendar.dayButtons()[19]->element());
     QRect plain = rectOf(calendar.dayButtons()[11]->element());
-    auto corner = [&screen](const QRect& cell) {
-        return testing::ui::colorAt(screen, cell.x() + 3, cell.center().y());
+    // Day numbers are gray or white; the today ring and the chosen disc are the accent,
+    // the disc far more of it than the ring.
+    auto accentPixels = [&screen](const QRect& cell) {
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                testing::ui::Rgb pixel = testing::ui::colorAt(screen, x, y);
+                count += pixel.b > pixel.r + 60 ? 1 : 0;
+            }
+        return count;
     };
-    EXPECT_FALSE(testing::ui::near(corner(chosen), corner(plain), 10)) << "the chosen day has its own look";
-    EXPECT_FALSE(testing::ui::near(corner(today), corner(chosen), 10));
+    EXPECT_EQ(accentPixels(plain), 0);
+    EXPECT_GT(accentPixels(today), 0) << "today has its own look";
+    EXPECT_GT(accentPixels(chosen), 2 * accentPixels(today)) << "the chosen day has its own look";
 }
 
 // Pressing a button changes pixels only inside its own box.
