@@ -45,11 +45,7 @@ class QuietNotices final : public shell::Notices
 {
 public:
     void show(const std::string&) override {}
-};
-class QuietCounters final : public shell::MenuCounters
-{
-public:
-    void setMenuStats(const std::shared_ptr<ui::Section>&, const data::KeyedResult&) override {}
+    void showError(const std::string&, const std::string&) override {}
 };
 
 // One phone as the app starts it (its own storage folder, whose database file the
@@ -73,8 +69,8 @@ public:
         settings.syncUrl = service.baseAddress();
         settings.passwordKey = passwordKey;
         settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
-        application_ = std::make_unique<app::Application>(
-            runtime_, loop, std::move(settings), std::make_shared<QuietNotices>(), std::make_shared<QuietCounters>());
+        application_ =
+            std::make_unique<app::Application>(runtime_, loop, std::move(settings), std::make_shared<QuietNotices>());
         if (application_->start().error)
             std::abort();
         loop.runUntilIdle();

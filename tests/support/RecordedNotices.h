@@ -12,10 +12,7 @@ class RecordedNotices : public shell::Notices
 {
 public:
     void show(const std::string& text) override { shown.push_back(text); }
-    void showError(const std::string& title, const std::string& text) override
-    {
-        errors.push_back({title, text});
-    }
+    void showError(const std::string& title, const std::string& text) override { errors.push_back({title, text}); }
 
     struct Error
     {

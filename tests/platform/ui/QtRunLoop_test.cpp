@@ -73,8 +73,7 @@ TEST(QtRunLoop, AnswersOfTheDatabaseWorkerArrive)
     std::optional<sql::Outcome<sql::StatementResult>> answer;
     {
         sql::AsyncConnection connection(loop);
-        connection.open(folder.path() / "check.db", sql::OpenOptions{},
-                        [](std::optional<async::Fault>) {});
+        connection.open(folder.path() / "check.db", sql::OpenOptions{}, [](std::optional<async::Fault>) {});
         connection.execute("SELECT 41 + 1 AS total", {},
                            [&](sql::Outcome<sql::StatementResult> outcome) { answer = std::move(outcome); });
         ASSERT_TRUE(serveUntil([&] { return answer.has_value(); }));
