@@ -36,6 +36,9 @@ void MenuPresenter::setCurrentSection(SectionPtr section)
             findSubIndex();
         }
     }
+    // The highlighted row is found now, so that it stays while a section without a row
+    // of its own is shown, whoever read it meanwhile.
+    selectedIndex();
     platform::events::Event changed(ITEM_SELECTED_CHANGED);
     dispatchEvent(changed);
 }
