@@ -526,5 +526,35 @@ TEST_F(TasksEventMapTest, CounterRequestsAreAnsweredIntoTheMenu)
     EXPECT_EQ(menuRow("next").count(), 0u);
 }
 
+// A new day drops the date-dependent lists first, then builds the Future strip of the
+// new day and counts its days, then asks for the groupings, whose overdue counts
+// depend on the day.
+TEST_F(TasksEventMapTest, DayChangeRebuildsTheStripBetweenTheListsAndTheGroupings)
+{
+    loaded([&] { return tasks().todayTasks(); });
+    const auto before = menu().futureDateItems();
+    Ids order;
+    auto note = [&order](platform::events::Event& event) {
+        auto* request = dynamic_cast<events::NavigationEvent*>(&event);
+        order.push_back(request && request->section ? "GET_STATS " + request->section->toString() : event.type);
+    };
+    std::vector<platform::events::Subscription> listening;
+    listening.push_back(tasks().listen(business::TasksManager::TODAY_CHANGED, note));
+    for (const char* type : {events::NavigationEvent::GET_STATS, events::ProjectCollectionEvent::GET_ALL,
+                             events::ContextCollectionEvent::GET_ALL, events::TagCollectionEvent::UPDATE_STATS})
+        listening.push_back(app.listen(type, note));
+
+    dispatch(TaskCollectionEvent(TaskCollectionEvent::PROCESS_DATE_CHANGE));
+
+    const auto& strip = menu().futureDateItems();
+    ASSERT_NE(strip, before);
+    Ids expected{business::TasksManager::TODAY_CHANGED};
+    for (const auto& cell : strip->items())
+        expected.push_back("GET_STATS future " + cell->id());
+    expected.insert(expected.end(), {events::ProjectCollectionEvent::GET_ALL, events::ContextCollectionEvent::GET_ALL,
+                                     events::TagCollectionEvent::UPDATE_STATS});
+    EXPECT_EQ(order, expected);
+}
+
 } // namespace
 } // namespace tivora::maps
