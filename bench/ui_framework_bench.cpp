@@ -1,22 +1,30 @@
 // The component framework on a real stage with the app's style sheet: a list's
 // validation after one of its items is replaced, rebuilding the style chains of a
-// tree of components, and reading a style.
+// tree of components, and reading a style. And the app's light components on it:
+// repainting scale-9 backgrounds, cutting a title short, and showing a notice.
 #include <QString>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "components/NotificationHelper.h"
+#include "components/SuccessNotice.h"
+#include "core/TextUtil.h"
+#include "core/TileBitmap.h"
 #include "platform/collections/ObservableList.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "platform/ui/BitmapData.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/components/LayoutGroup.h"
 #include "platform/ui/components/List.h"
 #include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/LayoutManager.h"
 #include "platform/ui/layouts/VerticalLayout.h"
 #include "styles/sheet/AppStyleSheet.h"
+#include "support/ui/PopupStandIn.h"
 
 namespace {
 
@@ -96,5 +104,70 @@ void BM_GetStyle(benchmark::State& state)
         benchmark::DoNotOptimize(list->getStyle(name));
 }
 BENCHMARK(BM_GetStyle)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// A picture of that size whose pixels all differ a little, as drawn art does.
+std::shared_ptr<ui::BitmapData> artOf(int width, int height)
+{
+    auto picture = std::make_shared<ui::BitmapData>(width, height, true, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture->setPixel32(x, y, 0xFF000000 | static_cast<QRgb>((x * 7) << 16 | (y * 3) << 8 | (x + y)));
+    return picture;
+}
+
+// Repaints of a background at 320 DPI, each at a new size, as a resize gives them: a
+// top bar's 8-pixel picture tiled over 640 x 110 ([-1, -1, -1, -1]), and a panel row
+// cut into nine over 600 x 142, its middle 8 pixels wide.
+void BM_TileBitmapRepaint(benchmark::State& state)
+{
+    bool nineSlice = state.range(0) == 1;
+    int width = nineSlice ? 600 : 640;
+    int height = nineSlice ? 142 : 110;
+    tivora::core::TileBitmap bitmap(nineSlice ? artOf(48, 142) : artOf(8, 110),
+                                    nineSlice ? std::vector<int>{20, 20, 28, 122} : std::vector<int>{-1, -1, -1, -1});
+    int step = 0;
+    for (auto _ : state) {
+        bitmap.setLayoutBoundsSize(width - (++step % 2), height);
+        benchmark::DoNotOptimize(bitmap.bitmapData().get());
+    }
+}
+BENCHMARK(BM_TileBitmapRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A title of 200 characters cut into 300 pixels, in the 320 DPI text size; putting the
+// whole title back between the cuts is not counted.
+void BM_AdjustTextSize(benchmark::State& state)
+{
+    QString title;
+    while (title.size() < 200)
+        title += "Call the plumber about the kitchen sink ";
+    title.truncate(200);
+    ui::TextFormat format;
+    format.size = 28;
+    ui::TextField field;
+    field.setDefaultTextFormat(format);
+    field.setAutoSize(ui::TextField::AutoSize::Left);
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.setText(title);
+        benchmark::DoNotOptimize(field.textWidth());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tivora::core::TextUtil::adjustTextSize(field, 300));
+    }
+}
+BENCHMARK(BM_AdjustTextSize)->Unit(benchmark::kMicrosecond);
+
+// A notice from the helper's request to its picture on the screen at 320 DPI, as the
+// popup layer places it: a new notice each time, replacing the last.
+void BM_ShowToDrawnNotice(benchmark::State& state)
+{
+    Screen screen;
+    tivora::components::NotificationHelper helper(screen.application);
+    tivora::testing::ui::PopupStandIn popups(screen.application, screen.stage);
+    for (auto _ : state) {
+        helper.show("Task added to Today");
+        benchmark::DoNotOptimize(static_cast<tivora::components::SuccessNotice*>(popups.shown().get())->cacheImage());
+    }
+}
+BENCHMARK(BM_ShowToDrawnNotice)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/CounterBoard.h"
 #include "app/StartupText.h"
+#include "components/NotificationHelper.h"
 #include "platform/ui/ActivationWatch.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Fonts.h"
@@ -53,6 +54,9 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     ApplicationSettings settings = applicationSettings(loop);
     settings.pictures = picturesOf(sheet);
     Application app(runtime, loop, std::move(settings), std::make_shared<ConsoleNotices>());
+    // The window shows the notices on the screen. Their helper sends its requests on the
+    // app's dispatcher, so it takes the console's place once the app exists.
+    app.registry().put<shell::Notices>(std::make_shared<components::NotificationHelper>(app.dispatcher()));
 
     ui::Stage stage(loop, app.dispatcher(), size, options.density);
     ui::ComponentSystem components(stage, sheet);

@@ -21,7 +21,9 @@ public:
     {}
 
     // The view to show and the view it is placed in: display objects of the UI layer,
-    // which this layer cannot name.
+    // which this layer cannot name. The content is a std::shared_ptr of the UI
+    // platform's DisplayObject, which the request shares with whoever shows it; that
+    // one takes it off the display before letting go of it.
     std::any content;
     std::any parent;
     // Fade in.

@@ -181,10 +181,10 @@ TEST_P(StartupTest, RefusesTheFileAndLeavesItAsItWas)
             fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                             fs::perm_options::remove);
         }
-        if (!user || !test::readOnlyFor(target, *user))
-            GTEST_SKIP() << "no user here is held to file modes (under root, switching to \"nobody\" failed or it "
+        if (!user || !test::readOnlyFor(target, *user) || !test::mayRun(executable, *user))
+            GTEST_SKIP() << "no user here is held to file modes (under root, switching to \"nobody\" failed, it "
                             "may still write "
-                         << target << "): this case cannot be shown";
+                         << target << " or it may not run " << executable << "): this case cannot be shown";
     }
     const std::string before = fs::is_regular_file(storage.file()) ? readFile(storage.file()) : "(no file)";
     const auto namesBefore = namesIn(storage.data());

@@ -89,6 +89,14 @@ bool readOnlyFor(const std::filesystem::path& path, SystemUser user)
     return child > 0 && waitFor(child) == 0;
 }
 
+bool mayRun(const std::filesystem::path& program, SystemUser user)
+{
+    pid_t child = fork();
+    if (child == 0)
+        _exit(becomeUser(user) && access(program.c_str(), X_OK) == 0 ? 0 : 1);
+    return child > 0 && waitFor(child) == 0;
+}
+
 void handOver(const std::filesystem::path& path, SystemUser user)
 {
     if (::chown(path.c_str(), user.uid, user.gid) != 0)

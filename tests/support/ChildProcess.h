@@ -40,6 +40,10 @@ std::optional<SystemUser> userHeldToModes();
 // that user.
 bool readOnlyFor(const std::filesystem::path& path, SystemUser user);
 
+// Whether `user` may run `program`: a checkout in a folder only its owner may enter
+// cannot be run by another user.
+bool mayRun(const std::filesystem::path& program, SystemUser user);
+
 // Hands `path` and everything under it to `user` (only root may hand over to another).
 void handOver(const std::filesystem::path& path, SystemUser user);
 

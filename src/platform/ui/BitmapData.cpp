@@ -69,9 +69,15 @@ void BitmapData::copyPixels(const BitmapData& source, const QRect& area, QPoint 
     if (target.isEmpty())
         return;
     from = QRect(from.topLeft() + (target.topLeft() - to), target.size());
-    for (int row = 0; row < target.height(); ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.image_.constScanLine(from.y() + row)) + from.x();
-        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(target.y() + row)) + target.x();
+    // The lines are reached from the first one: asking the image for each line makes
+    // it check for sharing every time, which costs more than the copy of a small tile.
+    const qsizetype inStride = source.image_.bytesPerLine();
+    const qsizetype outStride = image_.bytesPerLine();
+    const uchar* inLine = source.image_.constBits() + from.y() * inStride;
+    uchar* outLine = image_.bits() + target.y() * outStride;
+    for (int row = 0; row < target.height(); ++row, inLine += inStride, outLine += outStride) {
+        const auto* in = reinterpret_cast<const QRgb*>(inLine) + from.x();
+        auto* out = reinterpret_cast<QRgb*>(outLine) + target.x();
         std::copy(in, in + target.width(), out);
         if (!transparent_)
             for (int i = 0; i < target.width(); ++i)

@@ -110,6 +110,19 @@ void FoundationSheet::declare(SheetWriter& s)
                               {"promptColor", color(PROMPT)},
                           });
     s.rule("TextArea", {{"lines", 3}});
+
+    // The confirmation of a change: white bold text on the notice's translucent black
+    // panel, whose opacity is the notice's own.
+    s.rule("SuccessNotice", {
+                                {"paddingLeft", s.d(10, 15, 20)},
+                                {"paddingRight", s.d(10, 15, 20)},
+                                {"paddingTop", s.d(6, 9, 12)},
+                                {"paddingBottom", s.d(6, 9, 12)},
+                                {"fontFamily", platform::ui::Fonts::SANS},
+                                {"fontSize", s.d(16, 24, 32)},
+                                {"fontWeight", "bold"},
+                                {"color", color(PAPER)},
+                            });
 }
 
 } // namespace tivora::styles

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Fonts.h"
 #include "platform/ui/components/ButtonBar.h"
 #include "platform/ui/components/ButtonBarItem.h"
 #include "platform/ui/components/LabelItemRenderer.h"
@@ -151,6 +152,58 @@ TEST(AppStyleSheetTest, DensityPicksItsColumn)
     EXPECT_EQ(fontSizes[320], 28);
     EXPECT_EQ(fontSizes[120], 14);
     EXPECT_EQ(fontSizes[480], 14);
+}
+
+// The notice's looks per density: its paddings and white bold text; the panel's
+// opacity is left to the notice.
+TEST(AppStyleSheetTest, NoticeDeclarationsPerDensity)
+{
+    struct Case
+    {
+        int density;
+        int side;
+        int above;
+        int fontSize;
+    };
+    for (const Case& c : std::vector<Case>{{160, 10, 6, 16}, {240, 15, 9, 24}, {320, 20, 12, 32}, {120, 10, 6, 16}}) {
+        ui::StyleSheet sheet;
+        AppStyleSheet::load(sheet, c.density);
+        const ui::StyleDeclaration* notice = sheet.find("SuccessNotice");
+        ASSERT_TRUE(notice) << c.density;
+        EXPECT_EQ(notice->getStyle("paddingLeft"), ui::StyleValue(c.side)) << c.density;
+        EXPECT_EQ(notice->getStyle("paddingRight"), ui::StyleValue(c.side)) << c.density;
+        EXPECT_EQ(notice->getStyle("paddingTop"), ui::StyleValue(c.above)) << c.density;
+        EXPECT_EQ(notice->getStyle("paddingBottom"), ui::StyleValue(c.above)) << c.density;
+        EXPECT_EQ(notice->getStyle("fontSize"), ui::StyleValue(c.fontSize)) << c.density;
+        EXPECT_EQ(notice->getStyle("fontWeight"), ui::StyleValue("bold"));
+        EXPECT_EQ(notice->getStyle("fontFamily"), ui::StyleValue("_sans"));
+        EXPECT_EQ(notice->getStyle("color").color(), 0xFFFFFFu);
+        EXPECT_TRUE(notice->getStyle("backgroundAlpha").isUndefined());
+    }
+}
+
+// Text measures and looks the same on every machine only with the fonts the app
+// carries: every font a selector names is a generic one or a DejaVu family built in.
+TEST(AppStyleSheetTest, EveryFontFamilyIsGenericOrBundled)
+{
+    std::set<QString> known = {ui::Fonts::SANS, ui::Fonts::SERIF, ui::Fonts::TYPEWRITER};
+    for (const ui::FontInfo& font : ui::Fonts::enumerate(false))
+        if (font.fontName.startsWith("DejaVu"))
+            known.insert(font.fontName);
+    int families = 0;
+    for (int density : {160, 240, 320}) {
+        ui::StyleSheet sheet;
+        AppStyleSheet::load(sheet, density);
+        for (const std::string& selector : sheet.selectors()) {
+            ui::StyleValue family = sheet.find(selector)->getStyle("fontFamily");
+            if (family.isUndefined())
+                continue;
+            ++families;
+            for (const QString& name : family.text().split(','))
+                EXPECT_TRUE(known.contains(name)) << selector << " names the font \"" << name.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(families, 0);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
+#include "support/ui/NoticeScreen.h"
 #include "support/ui/PlatformDemo.h"
 #include "support/ui/StageHarness.h"
+#include "support/ui/TileBitmapBoard.h"
 
 namespace tivora::testing::ui {
 
@@ -15,6 +17,9 @@ const std::vector<Fixture>& fixtures()
         {"platform-demo", [](StageHarness& harness) { PlatformDemo::build(harness.stage()); }},
         {"list-screen", [](StageHarness& harness) { ListScreen::build(harness.stage()); }},
         {"components", [](StageHarness& harness) { ComponentScreen::build(harness); }},
+        {"notice", [](StageHarness& harness) { NoticeScreen::build(harness, NoticeScreen::SHORT_TEXT); }},
+        {"notice-long", [](StageHarness& harness) { NoticeScreen::build(harness, NoticeScreen::LONG_TEXT); }},
+        {"tilebitmaps", [](StageHarness& harness) { TileBitmapBoard::build(harness); }},
     };
     return all;
 }

@@ -6,17 +6,29 @@
 
 namespace tivora::platform::ui {
 
+namespace {
+ComponentSystem* theApplication = nullptr;
+} // namespace
+
+ComponentSystem* ComponentSystem::application()
+{
+    return theApplication;
+}
+
 ComponentSystem::ComponentSystem(Stage& stage, const StyleSheet& sheet)
     : stage_(stage), sheet_(sheet), layout_(std::make_unique<LayoutManager>(stage)),
       focus_(std::make_unique<FocusManager>(stage))
 {
     stage_.setComponentSystem(this);
+    theApplication = this;
 }
 
 ComponentSystem::~ComponentSystem()
 {
     if (stage_.componentSystem() == this)
         stage_.setComponentSystem(nullptr);
+    if (theApplication == this)
+        theApplication = nullptr;
 }
 
 } // namespace tivora::platform::ui

@@ -15,6 +15,10 @@ class StyleSheet;
 class ComponentSystem
 {
 public:
+    // The application's framework: the one made last, while it lives. Components
+    // that make their children before they stand on a stage read its style sheet.
+    static ComponentSystem* application();
+
     ComponentSystem(Stage& stage, const StyleSheet& sheet);
     ~ComponentSystem();
     ComponentSystem(const ComponentSystem&) = delete;

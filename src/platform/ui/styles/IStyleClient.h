@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ui/styles/StyleName.h"
+#include "platform/ui/styles/StyleSource.h"
 #include "platform/ui/styles/StyleTypes.h"
 #include "platform/ui/styles/StyleValue.h"
 
@@ -18,15 +19,13 @@ class StyleChain;
 // inheriting style, its style parent's value; "global". Else the style is undefined.
 // The lookup is cached in the client's chain, which is built again when the client's
 // styles are regenerated, its style name or its CSS state changes.
-class IStyleClient
+class IStyleClient : public StyleSource
 {
 public:
-    virtual ~IStyleClient() = default;
-
     virtual const StyleTypes& styleTypes() const = 0;
     const std::string& className() const { return styleTypes().className(); }
 
-    virtual StyleValue getStyle(std::string_view name) const = 0;
+    StyleValue getStyle(std::string_view name) const override = 0;
     virtual void setStyle(std::string_view name, StyleValue value) = 0;
     void clearStyle(std::string_view name) { setStyle(name, StyleValue()); }
 

@@ -6,7 +6,16 @@ namespace tivora::platform::ui {
 
 namespace {
 
-std::optional<TextAlign> alignOf(const QString& text)
+std::optional<double> numberOf(const StyleValue& value)
+{
+    if (value.kind() == StyleValue::Kind::Number)
+        return value.number();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TextAlign> textAlignOf(const QString& text)
 {
     if (text == "left" || text == "start")
         return TextAlign::Left;
@@ -18,15 +27,6 @@ std::optional<TextAlign> alignOf(const QString& text)
         return TextAlign::Justify;
     return std::nullopt;
 }
-
-std::optional<double> numberOf(const StyleValue& value)
-{
-    if (value.kind() == StyleValue::Kind::Number)
-        return value.number();
-    return std::nullopt;
-}
-
-} // namespace
 
 TextFormat textFormatOf(const IStyleClient& client)
 {
@@ -41,7 +41,7 @@ TextFormat textFormatOf(const IStyleClient& client)
         format.bold = weight.text() == "bold";
     if (StyleValue style = client.getStyle("fontStyle"); style.kind() == StyleValue::Kind::Text)
         format.italic = style.text() == "italic";
-    format.align = alignOf(client.getStyle("textAlign").text());
+    format.align = textAlignOf(client.getStyle("textAlign").text());
     format.leading = numberOf(client.getStyle("leading"));
     format.letterSpacing = numberOf(client.getStyle("letterSpacing"));
     if (StyleValue kerning = client.getStyle("kerning"); !kerning.isMissing())

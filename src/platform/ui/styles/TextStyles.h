@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/TextFormat.h"
 
 namespace tivora::platform::ui {
@@ -12,5 +14,7 @@ class IStyleClient;
 // "letterSpacing", "kerning" (true, or "on"), "textDecoration" ("underline"),
 // "textIndent". A style the client does not have leaves its field unset.
 TextFormat textFormatOf(const IStyleClient& client);
+// The alignment a "textAlign" value names; none for any other text.
+std::optional<TextAlign> textAlignOf(const QString& text);
 
 } // namespace tivora::platform::ui
