@@ -16,6 +16,7 @@
 
 #include "app/Application.h"
 #include "bench/LargeDatabase.h"
+#include "bench/QuietNotices.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "shell/NavigationManager.h"
@@ -26,12 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class QuietNotices final : public shell::Notices
-{
-public:
-    void show(const std::string&) override {}
-    void showError(const std::string&, const std::string&) override {}
-};
+using bench::QuietNotices;
 
 double msBetween(Clock::time_point from, Clock::time_point to)
 {

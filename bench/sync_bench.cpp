@@ -4,21 +4,32 @@
 // records with the tasks they create) until the pull is asked for; PullTenThousandRecords
 // pulls 10,000 changed tasks (the pull, the fetches of ten, the guarded writes and the
 // reloads of the tasks manager) until the pull time is stored. Records per second are
-// the items processed; "calls" counts the requests the service answered.
+// the items processed; "calls" counts the requests the service answered. The pull
+// reports how long its first and its last thousand records took to be stored and read
+// back, which stay alike when a record's cost does not grow with those pulled before;
+// the push reports the CPU time of the app's own threads (the app thread and its
+// workers, not the service's) per chunk.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "app/Application.h"
+#include "bench/QuietNotices.h"
 #include "business/PreferencesManager.h"
 #include "data/Preferences.h"
 #include "events/RegisteredUserEvent.h"
 #include "events/SyncingEvent.h"
+#include "events/TaskEvent.h"
 #include "model/constants/DatabaseSetup.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
@@ -33,20 +44,33 @@
 namespace {
 
 using namespace tivora;
+using Clock = std::chrono::steady_clock;
+
+// CPU seconds of the app's threads: the one that runs the loop and the workers it
+// named "tivora-...". The loopback service's threads are left out.
+double appCpuSeconds()
+{
+    double total = 0;
+    const std::string self = std::to_string(::getpid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string tid = task.path().filename().string();
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (tid != self && !name.starts_with("tivora-"))
+            continue;
+        // The first field: nanoseconds on a processor.
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        if (schedstat >> ns)
+            total += ns / 1e9;
+    }
+    return total;
+}
 
 constexpr std::int64_t recordCount = 10000;
 constexpr const char* email = "ada@example.com";
 constexpr const char* password = "correct horse";
-// A key for this program only; the app's key is a build setting.
-constexpr const char* passwordKey = "2b7e151628aed2a6abf7158809cf4f3c";
-
-// The screens' sinks, which the benchmark does not look at.
-class QuietNotices final : public shell::Notices
-{
-public:
-    void show(const std::string&) override {}
-    void showError(const std::string&, const std::string&) override {}
-};
+using bench::QuietNotices;
 
 // One phone as the app starts it (its own storage folder, whose database file the
 // start-up makes from the blueprint, every store, manager and map), with sync switched
@@ -67,7 +91,7 @@ public:
             std::abort();
         app::ApplicationSettings settings;
         settings.syncUrl = service.baseAddress();
-        settings.passwordKey = passwordKey;
+        settings.passwordKey = bench::PASSWORD_KEY;
         settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
         application_ =
             std::make_unique<app::Application>(runtime_, loop, std::move(settings), std::make_shared<QuietNotices>());
@@ -120,14 +144,17 @@ public:
             std::abort();
         return platform::fields::toInteger(outcome.value().data->front().at("total"));
     }
-    std::int64_t calls() const
+    // The requests the service answered, the reachability checks left out; or those of
+    // one operation.
+    std::int64_t calls(const std::string& operation = "") const
     {
         std::int64_t out = 0;
         for (const auto& request : service.requests())
-            if (request.operation != "ping")
+            if (operation.empty() ? request.operation != "ping" : request.operation == operation)
                 ++out;
         return out;
     }
+    platform::events::EventDispatcher& app() { return application_->dispatcher(); }
 
     // Declared first: it outlives everything that posts to it.
     platform::loop::BlockingRunLoop loop;
@@ -168,6 +195,8 @@ void addPendingCreations(Phone& phone)
 void PushTenThousandRecords(benchmark::State& state)
 {
     std::int64_t calls = 0;
+    std::int64_t chunks = 0;
+    double appCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto phone = std::make_unique<Phone>();
@@ -175,12 +204,15 @@ void PushTenThousandRecords(benchmark::State& state)
         phone->service.clearRequests();
         // The pull that follows the last push is not part of the push.
         phone->service.script(test::ScriptedFault::serverError().on("pull"));
+        const double cpuBefore = appCpuSeconds();
         state.ResumeTiming();
 
         phone->syncNow();
 
         state.PauseTiming();
+        appCpu += appCpuSeconds() - cpuBefore;
         calls += phone->calls();
+        chunks += phone->calls("push");
         if (phone->count("sync_log") != 0 ||
             static_cast<std::int64_t>(phone->service.recordIds(phone->account, "TASK").size()) != recordCount)
             state.SkipWithError("the log was not pushed whole");
@@ -189,12 +221,15 @@ void PushTenThousandRecords(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
     state.counters["calls"] = static_cast<double>(calls);
+    state.counters["app CPU us per chunk"] = chunks > 0 ? appCpu * 1e6 / static_cast<double>(chunks) : 0;
 }
 BENCHMARK(PushTenThousandRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void PullTenThousandRecords(benchmark::State& state)
 {
     std::int64_t calls = 0;
+    double firstThousand = 0;
+    double lastThousand = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto phone = std::make_unique<Phone>();
@@ -209,11 +244,24 @@ void PullTenThousandRecords(benchmark::State& state)
                                       {"version", fmt::format("v{}", i)}});
         phone->service.clearRequests();
         const auto before = phone->engine().syncedOn();
+        // Each pulled task that was stored is read back: the thousands are timed there.
+        std::vector<Clock::time_point> thousands;
+        std::int64_t reloaded = 0;
+        auto reloads = phone->app().listen(events::TaskEvent::RELOAD, [&](platform::events::Event&) {
+            if (++reloaded % 1000 == 0)
+                thousands.push_back(Clock::now());
+        });
         state.ResumeTiming();
+        const auto start = Clock::now();
 
         phone->syncNow();
 
         state.PauseTiming();
+        if (thousands.size() >= 2) {
+            firstThousand += std::chrono::duration<double, std::milli>(thousands.front() - start).count();
+            lastThousand +=
+                std::chrono::duration<double, std::milli>(thousands.back() - thousands[thousands.size() - 2]).count();
+        }
         calls += phone->calls();
         if (phone->count("task") != recordCount || phone->engine().syncedOn() == before)
             state.SkipWithError("the pull did not complete");
@@ -222,6 +270,9 @@ void PullTenThousandRecords(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
     state.counters["calls"] = static_cast<double>(calls);
+    const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["first 1000 ms"] = firstThousand / runs;
+    state.counters["last 1000 ms"] = lastThousand / runs;
 }
 BENCHMARK(PullTenThousandRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -8,22 +8,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/PhoneStage.h"
 #include "components/NotificationHelper.h"
 #include "components/SuccessNotice.h"
 #include "core/TextUtil.h"
 #include "core/TileBitmap.h"
 #include "platform/collections/ObservableList.h"
-#include "platform/events/EventDispatcher.h"
-#include "platform/loop/ManualRunLoop.h"
 #include "platform/ui/BitmapData.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/components/LayoutGroup.h"
 #include "platform/ui/components/List.h"
-#include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/LayoutManager.h"
 #include "platform/ui/layouts/VerticalLayout.h"
-#include "styles/sheet/AppStyleSheet.h"
 #include "support/ui/PopupStandIn.h"
 
 namespace {
@@ -31,23 +28,7 @@ namespace {
 namespace ui = tivora::platform::ui;
 using tivora::platform::collections::ObservableList;
 
-// A phone stage at 320 DPI with the framework and the app's sheet on it.
-struct Screen
-{
-    tivora::platform::loop::ManualRunLoop loop;
-    tivora::platform::events::EventDispatcher application;
-    ui::Stage stage{loop, application, QSize(640, 960), 320};
-    ui::StyleSheet sheet;
-    std::unique_ptr<ui::ComponentSystem> components;
-
-    Screen()
-    {
-        tivora::styles::AppStyleSheet::load(sheet, stage.densityClass());
-        components = std::make_unique<ui::ComponentSystem>(stage, sheet);
-    }
-
-    void validate() { components->layoutManager().validateNow(); }
-};
+using Screen = tivora::bench::PhoneStage;
 
 // A list of 50 label rows, one item replaced: the row's new text, then the
 // validation that measures and lays out what changed.

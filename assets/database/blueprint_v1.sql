@@ -48,6 +48,18 @@ CREATE INDEX task_open ON task (isProcessed, isDelayed, isRecurringMaster, isTod
     assignedToId, projectId, contextId, id, isDone, isDeleted, isArchived)
     WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
 
+-- The grouping lists read at start-up count each project's and context's open tasks
+-- and the overdue ones among them: these read them by grouping from the index alone,
+-- instead of sorting every open task by its grouping.
+CREATE INDEX task_open_project ON task (projectId, isProcessed, isDelayed, dueDate, scheduleDate)
+    WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
+CREATE INDEX task_open_context ON task (contextId, isProcessed, isDelayed, dueDate, scheduleDate)
+    WHERE isDone = 0 AND isDeleted = 0 AND isArchived = 0;
+
+-- The start-up reads the largest priority, which puts a new task on top: without an
+-- index that reads every task row.
+CREATE INDEX task_priority ON task (priority);
+
 -- The repeating tasks' counter and list look for the few masters among every task.
 -- Partial, so that no other query mistakes it for a way to its rows.
 CREATE INDEX task_master ON task (isDeleted, isRecurringMaster) WHERE isRecurringMaster = 1;

@@ -6,10 +6,6 @@
 namespace tivora::business {
 
 namespace {
-using platform::fields::toInteger;
-using platform::fields::toOptionalText;
-using platform::fields::toText;
-
 std::string folded(std::string text, int (*convert)(int))
 {
     for (char& c : text)
@@ -29,6 +25,14 @@ std::vector<ColumnInfo> normalised(std::vector<ColumnInfo> columns)
 }
 } // namespace
 
+const BlueprintSchema& BlueprintSchema::built()
+{
+    static const BlueprintSchema schema(
+#include "business/BlueprintFacts.inc"
+    );
+    return schema;
+}
+
 BlueprintSchema::BlueprintSchema(std::string_view script)
 {
     platform::sql::Connection connection;
@@ -40,24 +44,33 @@ BlueprintSchema::BlueprintSchema(std::string_view script)
         error_ = fault;
         return;
     }
-    auto listed = connection.execute("SELECT name, sql FROM sqlite_master WHERE type = 'table'");
-    if (!listed.ok()) {
-        error_ = listed.fault();
+    auto facts = platform::sql::readSchema(connection);
+    if (!facts.ok()) {
+        error_ = facts.fault();
         return;
     }
-    for (const auto& row : listed.value().data.value_or(std::vector<platform::sql::Row>{})) {
-        std::string name = toText(row.at("name"));
-        tables_.emplace(name, Table{toText(row.at("sql")), columnsOf(connection, name)});
-    }
-    // Indexes SQLite makes for keys have no statement of their own.
-    auto indexes = connection.execute("SELECT name, tbl_name AS tableName, sql FROM sqlite_master "
-                                      "WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid");
-    if (!indexes.ok()) {
-        error_ = indexes.fault();
-        return;
-    }
-    for (const auto& row : indexes.value().data.value_or(std::vector<platform::sql::Row>{}))
-        indexes_.push_back(IndexInfo{toText(row.at("name")), toText(row.at("tableName")), toText(row.at("sql"))});
+    take(facts.value());
+}
+
+BlueprintSchema::BlueprintSchema(const platform::sql::SchemaFacts& facts)
+{
+    take(facts);
+}
+
+void BlueprintSchema::take(const platform::sql::SchemaFacts& facts)
+{
+    for (const auto& table : facts.tables)
+        tables_.emplace(table.name, Table{table.createStatement, table.columns});
+    indexes_ = facts.indexes;
+}
+
+platform::sql::SchemaFacts BlueprintSchema::facts() const
+{
+    platform::sql::SchemaFacts out;
+    for (const auto& [name, table] : tables_)
+        out.tables.push_back(platform::sql::TableInfo{name, table.createStatement, table.columns});
+    out.indexes = indexes_;
+    return out;
 }
 
 std::optional<std::string> BlueprintSchema::createStatement(std::string_view table) const
@@ -90,20 +103,6 @@ std::optional<std::string> BlueprintSchema::columnDefinition(std::string_view ta
         return definition;
     }
     return std::nullopt;
-}
-
-std::vector<ColumnInfo> BlueprintSchema::columnsOf(platform::sql::Connection& connection, std::string_view table)
-{
-    auto read = connection.execute("SELECT name, type, \"notnull\" AS required, dflt_value AS defaultValue, pk "
-                                   "FROM pragma_table_info(:table) ORDER BY cid",
-                                   {{"table", std::string(table)}});
-    std::vector<ColumnInfo> out;
-    if (!read.ok() || !read.value().data)
-        return out;
-    for (const auto& row : *read.value().data)
-        out.push_back(ColumnInfo{toText(row.at("name")), toText(row.at("type")), toInteger(row.at("required")) != 0,
-                                 toOptionalText(row.at("defaultValue")), static_cast<int>(toInteger(row.at("pk")))});
-    return out;
 }
 
 std::optional<std::string> BlueprintSchema::firstMissing(platform::sql::Connection& connection) const

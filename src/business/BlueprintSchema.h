@@ -8,36 +8,24 @@
 
 #include "platform/async/Fault.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/SchemaFacts.h"
 
 namespace tivora::business {
 
-// One column as SQLite reports it.
-struct ColumnInfo
-{
-    std::string name;
-    std::string type;
-    bool notNull = false;
-    std::optional<std::string> defaultValue; // the default's SQL text
-    int primaryKeyPosition = 0;              // 1-based place in the key, 0 when not part of it
+using ColumnInfo = platform::sql::ColumnInfo;
+using IndexInfo = platform::sql::IndexInfo;
 
-    bool operator==(const ColumnInfo&) const = default;
-};
-
-// An index the blueprint declares (not one SQLite makes for a key).
-struct IndexInfo
-{
-    std::string name;
-    std::string table;
-    std::string createStatement;
-};
-
-// The tables and indexes of the blueprint script, read by SQLite itself from an
-// in-memory copy, so the upgrades create every table, column and index exactly as the
-// blueprint declares it.
+// The tables and indexes of the blueprint script as SQLite itself reads them, so the
+// upgrades create every table, column and index exactly as the blueprint declares it.
 class BlueprintSchema
 {
 public:
+    // What the build read from the blueprint script when it built the blueprint
+    // database: the start-up check needs nothing else of it.
+    static const BlueprintSchema& built();
+    // Runs `script` into an in-memory database and reads it there.
     explicit BlueprintSchema(std::string_view script);
+    explicit BlueprintSchema(const platform::sql::SchemaFacts& facts);
 
     // The script could not be run; every lookup then finds nothing.
     const std::optional<platform::async::Fault>& error() const { return error_; }
@@ -50,7 +38,10 @@ public:
     const std::vector<IndexInfo>& indexes() const { return indexes_; }
 
     // The columns of `table` in an open database, empty when it has no such table.
-    static std::vector<ColumnInfo> columnsOf(platform::sql::Connection& connection, std::string_view table);
+    static std::vector<ColumnInfo> columnsOf(platform::sql::Connection& connection, std::string_view table)
+    {
+        return platform::sql::columnsOf(connection, table);
+    }
     // Whether `table` in that database has the blueprint's layout: the same columns,
     // types, defaults and key.
     bool hasLayout(platform::sql::Connection& connection, std::string_view table) const;
@@ -59,7 +50,12 @@ public:
     // its own beyond them do not count.
     std::optional<std::string> firstMissing(platform::sql::Connection& connection) const;
 
+    // Every table and index, to compare schemas read two ways.
+    platform::sql::SchemaFacts facts() const;
+
 private:
+    void take(const platform::sql::SchemaFacts& facts);
+
     struct Table
     {
         std::string createStatement;

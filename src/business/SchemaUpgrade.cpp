@@ -126,6 +126,10 @@ SchemaUpgrade::SchemaUpgrade(const BlueprintSchema& blueprint, int currentVersio
 VersionCheck SchemaUpgrade::checkVersion(const std::filesystem::path& file) const
 {
     VersionCheck check;
+    if (auto fault = checkPermissions(file)) {
+        check.error = fault;
+        return check;
+    }
     Connection connection;
     if (auto fault = connection.open(file, platform::sql::OpenOptions{platform::sql::OpenMode::ReadWrite, 1024})) {
         check.error = fault;

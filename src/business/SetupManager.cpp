@@ -20,22 +20,42 @@ bool mobileSystem(const std::string& version)
     return false;
 }
 
+// The write-ahead log and its index beside a database file.
+fs::path besideFile(const fs::path& file, const char* suffix)
+{
+    fs::path out = file;
+    out += suffix;
+    return out;
+}
+
 // Copies through a file beside the target that is renamed into place once complete,
-// so an interrupted copy never leaves a half database where the app looks for one.
+// so an interrupted copy never leaves a half database where the app looks for one. A
+// log left beside the target by a file that is gone would be read into the copy as
+// if it were its own, so it goes first; a source's own log, which may hold its last
+// commits, comes with it.
 std::optional<Fault> copyIntoPlace(const fs::path& source, const fs::path& target)
 {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error)
         return Fault{"COPY", error.message(), target.parent_path().string()};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::remove(besideFile(target, suffix), error);
+        if (error)
+            return Fault{"COPY", error.message(), besideFile(target, suffix).string()};
+    }
+    if (fs::exists(besideFile(source, "-wal"), error))
+        fs::copy_file(besideFile(source, "-wal"), besideFile(target, "-wal"), error);
     fs::path partial = target;
     partial += ".partial-" + std::to_string(::getpid());
-    fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
     if (!error)
         fs::rename(partial, target, error);
     if (error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
+        fs::remove(besideFile(target, "-wal"), ignored);
         return Fault{"COPY", error.message(), source.string() + " -> " + target.string()};
     }
     return std::nullopt;
@@ -80,7 +100,7 @@ SetupResult SetupManager::checkSystem()
 
     // The blueprint is current by construction; a file of an older installation may not be.
     if (result.origin != SetupResult::Origin::Blueprint) {
-        BlueprintSchema blueprint(DatabaseSetup::blueprintSql());
+        const BlueprintSchema& blueprint = BlueprintSchema::built();
         if (blueprint.error()) {
             result.error = blueprint.error();
             return result;

@@ -1,6 +1,9 @@
 #include "business/WritableCheck.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace tivora::business {
 
@@ -49,6 +52,22 @@ std::optional<Fault> checkWritable(platform::sql::Connection& connection, const 
                          UNSAVED + " (" + fault->message + ")",
                      file.string()};
     return fault;
+}
+
+std::optional<Fault> checkPermissions(const std::filesystem::path& file)
+{
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing))
+        return std::nullopt; // nothing to keep as it is; the open says what is wrong
+    if (::access(file.c_str(), W_OK) != 0 && errno == EACCES)
+        return Fault{READ_ONLY, std::string("the file is read-only") + UNSAVED, file.string()};
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES)
+        return Fault{READ_ONLY,
+                     "its folder " + file.parent_path().string() + " does not let the app write beside the file" +
+                         UNSAVED + " (" + std::strerror(EACCES) + ")",
+                     file.string()};
+    return std::nullopt;
 }
 
 } // namespace tivora::business

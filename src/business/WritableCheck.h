@@ -16,4 +16,10 @@ namespace tivora::business {
 std::optional<platform::async::Fault> checkWritable(platform::sql::Connection& connection,
                                                     const std::filesystem::path& file);
 
+// The same refusals by the file's and its folder's permissions, before any connection
+// touches the file: a connection to a file kept with a write-ahead log makes the log's
+// files beside it even when it may only read, and cannot always take them away again,
+// so a file the app must refuse is refused before SQLite opens it.
+std::optional<platform::async::Fault> checkPermissions(const std::filesystem::path& file);
+
 } // namespace tivora::business

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "data/Responder.h"
 #include "data/RowMapping.h"
 #include "platform/async/AsyncToken.h"
@@ -19,10 +22,15 @@ public:
           token(std::move(token))
     {}
 
-    virtual void resultFunction(const platform::sql::StatementResult& result)
+    std::shared_ptr<platform::sql::RowSink> makeRowSink() const override
     {
-        token.resolve(fillRows<T>(result.data));
+        if constexpr (std::is_same_v<T, platform::sql::Row>)
+            return nullptr;
+        else
+            return std::make_shared<FilledRows<T>>();
     }
+
+    virtual void resultFunction(const platform::sql::StatementResult& result) { token.resolve(rowsOf<T>(result)); }
     virtual void errorFunction(const platform::async::Fault& error) { token.fail(error); }
 
 protected:

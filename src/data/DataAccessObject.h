@@ -27,6 +27,9 @@ public:
 
     explicit DataAccessObject(SQLService& service) : sqlService(service) {}
 
+    // The loop its answers come on.
+    platform::loop::RunLoop& runLoop() const { return sqlService.runLoop(); }
+
     // Every row of `sqlGetAll` as `T`, absent when there is none. A store without a
     // list query answers with a fault.
     virtual Token getAll()

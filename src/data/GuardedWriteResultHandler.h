@@ -16,7 +16,7 @@ public:
     void resultFunction(const platform::sql::StatementResult& result) override
     {
         if (result.rowsAffected > 0)
-            this->token.resolve(fillRows<T>(result.data));
+            this->token.resolve(rowsOf<T>(result));
         else
             this->token.resolve(RowList<T>{});
     }

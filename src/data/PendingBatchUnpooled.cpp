@@ -20,9 +20,11 @@ Outcome<BatchOutcomeList> rolledBack(Connection& connection, Fault fault)
 PendingBatchUnpooled::PendingBatchUnpooled(std::vector<std::string> statements,
                                            std::vector<platform::sql::Parameters> parameters,
                                            ResultHandler resultHandler, ErrorHandler errorHandler,
-                                           std::shared_ptr<BatchResponder> responder, std::vector<std::string> ids)
+                                           std::shared_ptr<BatchResponder> responder, std::vector<std::string> ids,
+                                           BatchLock lock)
     : batch_(std::move(statements)), parameters_(std::move(parameters)), ids_(std::move(ids)),
-      resultHandler_(std::move(resultHandler)), errorHandler_(std::move(errorHandler)), responder_(std::move(responder))
+      resultHandler_(std::move(resultHandler)), errorHandler_(std::move(errorHandler)),
+      responder_(std::move(responder)), lock_(lock)
 {
     parameters_.resize(batch_.size());
     ids_.resize(batch_.size());
@@ -30,14 +32,14 @@ PendingBatchUnpooled::PendingBatchUnpooled(std::vector<std::string> statements,
 
 Outcome<BatchOutcomeList> PendingBatchUnpooled::run(Connection& connection, const std::vector<std::string>& statements,
                                                     const std::vector<platform::sql::Parameters>& parameters,
-                                                    const std::vector<std::string>& ids)
+                                                    const std::vector<std::string>& ids, BatchLock lock)
 {
     BatchOutcomeList results;
     if (statements.empty())
         return results;
     bool transaction = statements.size() > 1;
     if (transaction) {
-        auto begun = connection.execute("BEGIN IMMEDIATE");
+        auto begun = connection.execute(lock == BatchLock::Write ? "BEGIN IMMEDIATE" : "BEGIN");
         if (!begun.ok())
             return rolledBack(connection, begun.fault());
     }
@@ -59,8 +61,8 @@ Outcome<BatchOutcomeList> PendingBatchUnpooled::run(Connection& connection, cons
 void PendingBatchUnpooled::executeWithConnection(platform::sql::AsyncConnection& connection)
 {
     connection.submit([batch = std::move(batch_), parameters = std::move(parameters_), ids = std::move(ids_),
-                       onResult = resultHandler_, onError = errorHandler_](Connection& c) {
-        auto outcome = run(c, batch, parameters, ids);
+                       onResult = resultHandler_, onError = errorHandler_, lock = lock_](Connection& c) {
+        auto outcome = run(c, batch, parameters, ids, lock);
         return [outcome = std::move(outcome), onResult, onError] {
             if (outcome.ok())
                 onResult(outcome.value());

@@ -11,9 +11,14 @@
 
 namespace tivora::data {
 
-// One queued batch. Two or more statements run in one immediate transaction that any
-// error rolls back; a single statement runs bare; an empty batch touches nothing. The
-// whole batch runs as one job on the connection's worker, so nothing interleaves.
+// How a batch of two or more statements holds the file: a batch that writes takes the
+// write lock from its start (BEGIN IMMEDIATE); one that only reads shares a snapshot of
+// the file (BEGIN), which keeps no writer waiting.
+enum class BatchLock { Write, Read };
+
+// One queued batch. Two or more statements run in one transaction that any error rolls
+// back; a single statement runs bare; an empty batch touches nothing. The whole batch
+// runs as one job on the connection's worker, so nothing interleaves.
 class PendingBatchUnpooled
 {
 public:
@@ -22,7 +27,8 @@ public:
 
     PendingBatchUnpooled(std::vector<std::string> statements, std::vector<platform::sql::Parameters> parameters,
                          ResultHandler resultHandler, ErrorHandler errorHandler,
-                         std::shared_ptr<BatchResponder> responder, std::vector<std::string> ids);
+                         std::shared_ptr<BatchResponder> responder, std::vector<std::string> ids,
+                         BatchLock lock = BatchLock::Write);
 
     // Starts the batch; its outcome reaches one of the two handlers on the loop's thread.
     void executeWithConnection(platform::sql::AsyncConnection& connection);
@@ -32,7 +38,8 @@ public:
     static platform::sql::Outcome<BatchOutcomeList> run(platform::sql::Connection& connection,
                                                         const std::vector<std::string>& statements,
                                                         const std::vector<platform::sql::Parameters>& parameters,
-                                                        const std::vector<std::string>& ids);
+                                                        const std::vector<std::string>& ids,
+                                                        BatchLock lock = BatchLock::Write);
 
 private:
     std::vector<std::string> batch_;
@@ -41,6 +48,7 @@ private:
     ResultHandler resultHandler_;
     ErrorHandler errorHandler_;
     std::shared_ptr<BatchResponder> responder_;
+    BatchLock lock_;
 };
 
 } // namespace tivora::data

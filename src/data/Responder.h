@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/BatchOutcome.h"
 #include "platform/async/Fault.h"
 #include "platform/sql/Row.h"
+#include "platform/sql/RowSink.h"
 
 namespace tivora::data {
 
@@ -26,6 +28,9 @@ public:
 
     const ResultFunction& result() const { return result_; }
     const ErrorFunction& error() const { return error_; }
+    // A sink that fills the statement's rows as they are read (statements only); none
+    // keeps them as records.
+    virtual std::shared_ptr<platform::sql::RowSink> makeRowSink() const { return nullptr; }
 
 private:
     ResultFunction result_;

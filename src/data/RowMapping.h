@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/fields/FieldTable.h"
 #include "platform/sql/Row.h"
+#include "platform/sql/RowSink.h"
 
 namespace tivora::data {
 
@@ -72,6 +74,8 @@ template <typename T> struct RowMapping
     };
 
     static Item fill(const platform::sql::Row& row) { return Filler().fill(row); }
+    // The field a column of that name fills; none when the class has no such field.
+    static const platform::fields::Field<T>* field(std::string_view column) { return find(column); }
 
 private:
     static std::string folded(std::string_view name)
@@ -112,6 +116,38 @@ template <typename T> using Rows = std::optional<RowList<T>>;
 // Plain records.
 using Records = Rows<platform::sql::Row>;
 
+// The rows of a statement filled as `T` while SQLite reads them (the request's sink),
+// each column through the field of the same name, looked up once per statement.
+template <typename T> class FilledRows final : public platform::sql::RowSink
+{
+public:
+    void columns(const std::vector<std::string>& names) override
+    {
+        fields_.clear();
+        for (const auto& name : names)
+            fields_.push_back(RowMapping<T>::field(name));
+    }
+    void row(std::vector<platform::fields::Value>& values) override
+    {
+        auto item = std::make_shared<T>();
+        for (std::size_t c = 0; c < values.size() && c < fields_.size(); ++c)
+            if (fields_[c])
+                fields_[c]->set(*item, values[c]);
+        rows_.push_back(std::move(item));
+    }
+    // Absent when no row came, as for rows kept as records.
+    Rows<T> take()
+    {
+        if (rows_.empty())
+            return std::nullopt;
+        return std::move(rows_);
+    }
+
+private:
+    std::vector<const platform::fields::Field<T>*> fields_;
+    RowList<T> rows_;
+};
+
 template <typename T> Rows<T> fillRows(const std::optional<std::vector<platform::sql::Row>>& data)
 {
     if (!data)
@@ -122,6 +158,15 @@ template <typename T> Rows<T> fillRows(const std::optional<std::vector<platform:
     for (const auto& row : *data)
         out.push_back(filler.fill(row));
     return out;
+}
+
+// The rows of a statement result as `T`: those its sink took, or its records filled now.
+template <typename T> Rows<T> rowsOf(const platform::sql::StatementResult& result)
+{
+    if constexpr (!std::is_same_v<T, platform::sql::Row>)
+        if (auto* filled = dynamic_cast<FilledRows<T>*>(result.sink.get()))
+            return filled->take();
+    return fillRows<T>(result.data);
 }
 
 // Every field of `item` as a named parameter (":title" ...): dates as milliseconds,

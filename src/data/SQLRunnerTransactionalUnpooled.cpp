@@ -25,8 +25,10 @@ SQLRunnerTransactionalUnpooled::SQLRunnerTransactionalUnpooled(platform::loop::R
 {
     // An open that fails needs no path of its own: the connection keeps the error and
     // answers every statement with it.
-    connection_.open(std::move(file), platform::sql::OpenOptions{platform::sql::OpenMode::Create, 1024},
-                     [this](const std::optional<Fault>&) { returnConnection(); });
+    connection_.open(
+        std::move(file),
+        platform::sql::OpenOptions{.mode = platform::sql::OpenMode::Create, .pageSize = 1024, .writeAheadLog = true},
+        [this](const std::optional<Fault>&) { returnConnection(); });
 }
 
 void SQLRunnerTransactionalUnpooled::execute(std::string sql, platform::sql::Parameters parameters,
@@ -37,7 +39,7 @@ void SQLRunnerTransactionalUnpooled::execute(std::string sql, platform::sql::Par
 }
 
 void SQLRunnerTransactionalUnpooled::executeTransaction(std::vector<BatchItem> items,
-                                                        std::shared_ptr<BatchResponder> responder)
+                                                        std::shared_ptr<BatchResponder> responder, BatchLock lock)
 {
     std::vector<std::string> statements;
     std::vector<platform::sql::Parameters> parameters;
@@ -53,7 +55,7 @@ void SQLRunnerTransactionalUnpooled::executeTransaction(std::vector<BatchItem> i
     auto onResult = [this, responder](const BatchOutcomeList& results) { batchResult(responder, results); };
     auto onError = [this, responder](const Fault& error) { batchError(responder, error); };
     pending_.emplace_back(std::in_place_type<PendingBatchUnpooled>, std::move(statements), std::move(parameters),
-                          std::move(onResult), std::move(onError), responder, std::move(ids));
+                          std::move(onResult), std::move(onError), responder, std::move(ids), lock);
     checkPending();
 }
 
@@ -89,8 +91,12 @@ void SQLRunnerTransactionalUnpooled::returnConnection()
 
 void SQLRunnerTransactionalUnpooled::runStatement(PendingStatementUnpooled statement)
 {
-    connection_.submit([this, statement = std::move(statement)](platform::sql::Connection& connection) mutable {
-        auto outcome = connection.execute(statement.sql, statement.parameters);
+    auto sink = statement.responder ? statement.responder->makeRowSink() : nullptr;
+    connection_.submit([this, statement = std::move(statement),
+                        sink = std::move(sink)](platform::sql::Connection& connection) mutable {
+        auto outcome = connection.execute(statement.sql, statement.parameters, sink.get());
+        if (outcome.ok())
+            outcome.value().sink = std::move(sink);
         return [this, statement = std::move(statement), outcome = std::move(outcome)] {
             completeStatement(statement, outcome);
         };

@@ -25,14 +25,17 @@ namespace tivora::data {
 class SQLRunnerTransactionalUnpooled
 {
 public:
-    // Opening starts at once, in create mode, with a page size of 1024 bytes and no
-    // automatic compaction; requests queue until it completes.
+    // Opening starts at once, in create mode, with a page size of 1024 bytes, no
+    // automatic compaction and write-ahead logging with every commit synced (a file of
+    // an older version, kept with a rollback journal, is switched on its first open);
+    // requests queue until it completes.
     SQLRunnerTransactionalUnpooled(platform::loop::RunLoop& loop, std::filesystem::path file);
     SQLRunnerTransactionalUnpooled(const SQLRunnerTransactionalUnpooled&) = delete;
     SQLRunnerTransactionalUnpooled& operator=(const SQLRunnerTransactionalUnpooled&) = delete;
 
     void execute(std::string sql, platform::sql::Parameters parameters, std::shared_ptr<Responder> responder);
-    void executeTransaction(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder);
+    void executeTransaction(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder,
+                            BatchLock lock = BatchLock::Write);
     // Closes the connection once every waiting request has run, then calls `closeHandler`
     // once. Requests made after that are answered with an error.
     void close(std::function<void()> closeHandler);

@@ -24,4 +24,9 @@ void SQLService::executeTransaction(std::vector<BatchItem> items, std::shared_pt
     sqlRunner_->executeTransaction(std::move(items), std::move(responder));
 }
 
+void SQLService::executeReads(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder)
+{
+    sqlRunner_->executeTransaction(std::move(items), std::move(responder), BatchLock::Read);
+}
+
 } // namespace tivora::data

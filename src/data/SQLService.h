@@ -29,6 +29,9 @@ public:
                               std::shared_ptr<Responder> responder);
     // A batch: two or more statements run in one immediate transaction.
     void executeTransaction(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder);
+    // A batch of reads that see the file as of one moment: two or more run in one
+    // transaction that takes no write lock. Answers as executeTransaction does.
+    void executeReads(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder);
 
     platform::loop::RunLoop& runLoop() const { return sqlRunner_->runLoop(); }
 

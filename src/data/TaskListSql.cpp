@@ -117,6 +117,8 @@ TaskListSql build()
                          ":pattern ESCAPE '\\' OR c.name LIKE :pattern ESCAPE '\\')",
                          openFirst);
     sql.byId = where("t.id = :id", "");
+    // :ids is a JSON array of ids, bound as one text.
+    sql.byIds = where("t.id IN (SELECT value FROM json_each(:ids))", "");
 
     sql.pastCell =
         where(std::string("(t.dueDate < :today OR (t.scheduleDate < :today AND t.dueDate IS NULL)) AND ") + onTheDays,

@@ -25,6 +25,7 @@ struct TaskListSql
     std::string byTag;
     std::string bySearch;
     std::string byId;
+    std::string byIds;
 
     std::string pastCell;
     std::string todayCell;

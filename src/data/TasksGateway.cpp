@@ -1,5 +1,7 @@
 #include "data/TasksGateway.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/MultipleResultHandler.h"
 #include "data/TaskListSql.h"
 #include "platform/date/LocalCalendar.h"
@@ -69,6 +71,11 @@ TasksGateway::Token TasksGateway::getBySearch(const std::string& text)
 TasksGateway::Token TasksGateway::getById(const std::string& id)
 {
     return query(sql().byId, {{"id", id}});
+}
+
+TasksGateway::Token TasksGateway::getByIds(const std::vector<std::string>& ids)
+{
+    return query(sql().byIds, {{"ids", nlohmann::json(ids).dump()}});
 }
 
 TasksGateway::DayToken TasksGateway::getByDate(const ui::FutureDate& cell)

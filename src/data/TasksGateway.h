@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DataAccessObject.h"
 #include "data/KeyedResult.h"
@@ -43,6 +44,9 @@ public:
     Token getBySearch(const std::string& text);
     // The task in any state, as a list of at most one row.
     Token getById(const std::string& id);
+    // The tasks of those ids in any state, in one query: one row per stored id, in no
+    // particular order.
+    Token getByIds(const std::vector<std::string>& ids);
     // "PAST": what is overdue; "TODAY": what is due or marked today; any other cell:
     // the virtual occurrences of its day (version "VIRTUAL", the occurrence date's id),
     // then the tasks due or scheduled that day. The two lists of a day are two queries.

@@ -1,8 +1,10 @@
 #include "maps/TasksEventMap.h"
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "business/TagsManager.h"
 #include "business/TasksManager.h"
@@ -171,11 +173,18 @@ void TasksEventMap::routeTaskRequests()
         });
     });
     // A task stored by a pull is read again; what the service sent is not logged back.
+    // The reloads asked for in one turn (a fetch's tasks, one request each) are read
+    // with one query, and the tasks manager takes them together, so it asks for each
+    // counter once for all of them.
     on<TaskEvent>(TaskEvent::RELOAD, [this](TaskEvent& event) {
         if (!event.task || !event.task->id())
             return;
-        call(get<TasksGateway>().getById(*event.task->id()),
-             [this](const Rows& rows) { get<TasksManager>().tasksReloaded(rows.value_or(Tasks{})); });
+        reloads_->ids.push_back(*event.task->id());
+        if (reloads_->ids.size() == 1)
+            get<TasksGateway>().runLoop().post([this, batch = reloads_] {
+                if (batch->alive)
+                    reloadTogether();
+            });
     });
     on<TaskEvent>(TaskEvent::ORDER, [this](TaskEvent& event) { get<TasksManager>().orderTask(event.task); });
     for (const char* type : {TaskEvent::VIEW, TaskEvent::SELECT})
@@ -328,6 +337,28 @@ void TasksEventMap::routeRepeating()
                 return;
             call(get<TaskDAO>().insertMultipleDates(TasksManager::repeatingDateItems(*event.date)), datesWritten);
         });
+}
+
+TasksEventMap::~TasksEventMap()
+{
+    reloads_->alive = false;
+}
+
+void TasksEventMap::reloadTogether()
+{
+    auto ids = std::exchange(reloads_->ids, {});
+    call(get<TasksGateway>().getByIds(ids), [this, ids](const Rows& rows) {
+        // In the order they were asked for, as one reload after the other took them.
+        std::map<std::string, TasksManager::TaskPtr> stored;
+        for (const auto& row : rows.value_or(Tasks{}))
+            if (row && row->id())
+                stored.emplace(*row->id(), row);
+        Tasks reloaded;
+        for (const auto& id : ids)
+            if (auto found = stored.find(id); found != stored.end())
+                reloaded.push_back(found->second);
+        get<TasksManager>().tasksReloaded(reloaded);
+    });
 }
 
 void TasksEventMap::saveTogether(Tasks tasks, Follower follower, std::function<void()> then,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "model/vos/ChangeResult.h"
@@ -23,6 +25,7 @@ class TasksEventMap : public platform::maps::EventMap
 {
 public:
     TasksEventMap(platform::events::EventDispatcher& dispatcher, platform::maps::InstanceRegistry& registry);
+    ~TasksEventMap() override;
 
 private:
     using Tasks = std::vector<std::shared_ptr<model::Task>>;
@@ -47,6 +50,17 @@ private:
     void notStored(const char* title);
     // The groupings' counts follow the tasks: their collections are asked for again.
     void refreshGroupings();
+    // Reads the tasks whose reload was asked for since the last time, in one query.
+    void reloadTogether();
+
+    // The ids waiting to be reloaded; shared with the turn that reads them, which does
+    // nothing once the map is gone.
+    struct Reloads
+    {
+        std::vector<std::string> ids;
+        bool alive = true;
+    };
+    std::shared_ptr<Reloads> reloads_ = std::make_shared<Reloads>();
 };
 
 } // namespace tivora::maps

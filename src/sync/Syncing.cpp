@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "data/MultipleResultHandler.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/ids/Uuid.h"
@@ -156,6 +158,12 @@ pf::Value text(const std::optional<std::string>& value)
     return pf::toValue(value);
 }
 
+// A text of a row's key as the deletion of pushed rows reads it; none is null.
+nlohmann::json jsonText(const std::optional<std::string>& value)
+{
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
 Parameters rowParameters(const model::ChangeLog& record)
 {
     return {
@@ -291,7 +299,8 @@ void Syncing::readChunkItems(data::SQLService& service, const std::shared_ptr<Pu
     for (const auto& id : named)
         ids.emplace("id" + std::to_string(i++), id);
 
-    // One job on the connection: the items are read as of one moment.
+    // One job on the connection: the items are read as of one moment, without keeping
+    // a writer waiting.
     std::vector<data::BatchItem> items;
     if (!named.empty())
         for (const auto& kind : chunkItemKinds())
@@ -300,19 +309,19 @@ void Syncing::readChunkItems(data::SQLService& service, const std::shared_ptr<Pu
         --state->reading;
         answer.fail(fault);
     };
-    service.executeTransaction(std::move(items),
-                               std::make_shared<data::BatchResponder>(
-                                   [state, answer, log = std::move(chunk.log)](const data::BatchOutcomeList& outcomes) {
-                                       --state->reading;
-                                       data::KeyedResult keyed;
-                                       for (const auto& outcome : outcomes)
-                                           keyed.entries.emplace(outcome.id, outcome.result.data);
-                                       LogRecords records = toLogRecords(keyed);
-                                       records.log = log;
-                                       state->noteRead(records.log);
-                                       answer.resolve(std::move(records));
-                                   },
-                                   fail));
+    service.executeReads(std::move(items),
+                         std::make_shared<data::BatchResponder>(
+                             [state, answer, log = std::move(chunk.log)](const data::BatchOutcomeList& outcomes) {
+                                 --state->reading;
+                                 data::KeyedResult keyed;
+                                 for (const auto& outcome : outcomes)
+                                     keyed.entries.emplace(outcome.id, outcome.result.data);
+                                 LogRecords records = toLogRecords(keyed);
+                                 records.log = log;
+                                 state->noteRead(records.log);
+                                 answer.resolve(std::move(records));
+                             },
+                             fail));
 }
 
 Syncing::Answer<LogRecords> Syncing::retrieveShareLog(platform::date::TimePoint since)
@@ -460,23 +469,23 @@ Syncing::Answer<data::KeyedResult> Syncing::deleteRows(const std::vector<std::sh
 {
     Answer<data::KeyedResult> answer(sqlService.runLoop());
     const std::string table = logTable(shared);
-    // One batch: two or more deletes run in one transaction, so a failure deletes
-    // none of the chunk's rows. Nothing to delete still answers, after everything
-    // queued before.
-    std::vector<data::BatchItem> items;
-    for (const auto& record : records) {
-        if (!record)
-            continue;
-        items.push_back({"DELETE FROM " + table +
-                             " WHERE id IS :id AND entityType IS :entityType AND entityId IS :entityId "
-                             "AND field IS :field AND action IS :action",
-                         {{"id", text(record->id)},
-                          {"entityType", text(record->entityType)},
-                          {"entityId", text(record->entityId)},
-                          {"field", text(record->field)},
-                          {"action", text(record->action)}},
-                         "result"});
-    }
+    // One statement for the whole chunk, so a failure deletes none of its rows; each row
+    // found by its key (the row id alone is not unique). Nothing to delete still
+    // answers, after everything queued before.
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& record : records)
+        if (record)
+            rows.push_back({{"id", jsonText(record->id)},
+                            {"entityType", jsonText(record->entityType)},
+                            {"entityId", jsonText(record->entityId)},
+                            {"field", jsonText(record->field)},
+                            {"action", jsonText(record->action)}});
+    std::vector<data::BatchItem> items{
+        {"DELETE FROM " + table + " WHERE rowid IN (SELECT l.rowid FROM json_each(:rows) AS r JOIN " + table +
+             " AS l ON l.entityType IS r.value ->> 'entityType' AND l.entityId IS r.value ->> 'entityId' AND "
+             "l.field IS r.value ->> 'field' AND l.action IS r.value ->> 'action' AND l.id IS r.value ->> 'id')",
+         {{"rows", rows.dump()}},
+         "result"}};
     auto state = stateOf(shared);
     sqlService.executeTransaction(std::move(items), std::make_shared<data::BatchResponder>(
                                                         [answer, state, records](const data::BatchOutcomeList&) {

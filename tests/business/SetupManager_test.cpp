@@ -7,6 +7,7 @@
 #include "data/AsyncResultHandler.h"
 #include "model/constants/DatabaseSetup.h"
 #include "platform/loop/ManualRunLoop.h"
+#include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
 #include "support/Answer.h"
 #include "support/TemporaryFolder.h"
@@ -83,11 +84,51 @@ TEST_F(SetupManagerTest, CopiesTheBlueprintOnTheFirstStart)
     EXPECT_EQ(result.origin, SetupResult::Origin::Blueprint);
     EXPECT_EQ(result.file, storage() / "data" / "tivora.db");
     EXPECT_FALSE(result.check.versionBefore);
-    EXPECT_TRUE(readFile(result.file) == readFile(blueprint()));
+    // Page for page, past the header of the first page, which the service's open
+    // marks for write-ahead logging.
+    const std::string copied = readFile(result.file);
+    const std::string shipped = readFile(blueprint());
+    EXPECT_EQ(copied.size(), shipped.size());
+    EXPECT_TRUE(copied.size() > 100 && copied.substr(100) == shipped.substr(100));
     ASSERT_TRUE(result.service);
     EXPECT_EQ(versionThrough(*result.service), Value{"5"});
-    // Only the database itself is left in its folder: no partial copy.
-    EXPECT_EQ(std::distance(fs::directory_iterator(result.file.parent_path()), fs::directory_iterator{}), 1);
+    // Only the database itself is left in its folder, with the write-ahead log the open
+    // service keeps beside it: no partial copy.
+    for (const auto& entry : fs::directory_iterator(result.file.parent_path())) {
+        const auto name = entry.path().filename().string();
+        EXPECT_TRUE(name == "tivora.db" || name == "tivora.db-wal" || name == "tivora.db-shm") << name;
+    }
+}
+
+// A log left beside a database file that is gone belongs to that file: the blueprint
+// copied in its place must not read it as its own.
+TEST_F(SetupManagerTest, ALogLeftByAVanishedFileIsNotReadIntoTheCopy)
+{
+    // given the log of another database, with commits of its own, where the file was
+    const fs::path target = storage() / DatabaseSetup::DB_NAME;
+    const fs::path other = folder.path() / "other.db";
+    ASSERT_FALSE(platform::sql::writeDatabaseFromScript(other, DatabaseSetup::blueprintSql()));
+    {
+        platform::sql::Connection connection;
+        ASSERT_FALSE(connection.open(other, {.mode = platform::sql::OpenMode::ReadWrite, .writeAheadLog = true}));
+        ASSERT_TRUE(connection.execute("INSERT INTO tag (id, name) VALUES ('t1', 'stale')").ok());
+        fs::create_directories(target.parent_path());
+        fs::copy_file(other.string() + "-wal", target.string() + "-wal");
+    }
+    // when the app starts
+    SetupResult result = check();
+    // then the copy is the blueprint, whole
+    ASSERT_FALSE(result.error) << result.error->message;
+    ASSERT_TRUE(result.service);
+    EXPECT_EQ(versionThrough(*result.service), Value{"5"});
+    platform::sql::Connection reader;
+    ASSERT_FALSE(reader.open(target, {.mode = platform::sql::OpenMode::ReadWrite}));
+    auto tags = reader.execute("SELECT count(*) AS total FROM tag");
+    ASSERT_TRUE(tags.ok());
+    EXPECT_EQ(tags.value().data->front().at("total"), Value{std::int64_t{0}});
+    auto integrity = reader.execute("PRAGMA integrity_check");
+    ASSERT_TRUE(integrity.ok());
+    EXPECT_EQ(integrity.value().data->front().at("integrity_check"), Value{"ok"});
 }
 
 // Later starts check the file: a current one is opened unchanged, an older one upgraded.

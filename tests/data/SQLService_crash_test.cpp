@@ -100,15 +100,21 @@ TEST(SQLServiceCrash, KilledMidBatchLeavesEveryBatchWholeOrAbsent)
         close(reports[1]);
         int wanted = std::uniform_int_distribution<int>(0, 24)(random);
         int lastSeen = readReports(reports[0], wanted);
-        // Most rounds kill once a write transaction has its journal on disk, after a
-        // random number of further looks at it.
+        // Most rounds kill once a write transaction is putting its pages into the
+        // write-ahead log, after a random number of further looks at it.
         if (round % 3 != 0) {
-            auto journal = std::filesystem::path(file.string() + "-journal");
-            for (long looks = 0; looks < 20'000'000 && !std::filesystem::exists(journal); ++looks) {
+            const auto log = std::filesystem::path(file.string() + "-wal");
+            auto logSize = [&log] {
+                std::error_code missing;
+                auto size = std::filesystem::file_size(log, missing);
+                return missing ? std::uintmax_t{0} : size;
+            };
+            const auto before = logSize();
+            for (long looks = 0; looks < 20'000'000 && logSize() == before; ++looks) {
             }
             // Spread over orders of magnitude: early in the batch, late, or past it.
             for (int looks = 1 << std::uniform_int_distribution<int>(0, 14)(random); looks > 0; --looks)
-                (void)std::filesystem::exists(journal);
+                (void)logSize();
         }
         kill(child, SIGKILL);
         int status = 0;
@@ -124,6 +130,12 @@ TEST(SQLServiceCrash, KilledMidBatchLeavesEveryBatchWholeOrAbsent)
         auto integrity = connection.execute("PRAGMA integrity_check");
         ASSERT_TRUE(integrity.ok());
         EXPECT_EQ(toText(integrity.value().data->front().at("integrity_check")), "ok");
+        // Once a batch has committed the service has opened the file, and logs ahead.
+        auto journal = connection.execute("PRAGMA journal_mode");
+        ASSERT_TRUE(journal.ok());
+        if (lastSeen > 0) {
+            EXPECT_EQ(toText(journal.value().data->front().at("journal_mode")), "wal");
+        }
 
         auto batches = connection.execute("SELECT name, COUNT(*) AS n FROM tag GROUP BY name");
         ASSERT_TRUE(batches.ok());

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,35 @@ TEST_F(SQLServiceTest, TheQueueGoesOnAfterFailures)
     record("last");
     settle();
     EXPECT_EQ(heard, (std::vector<std::string>{"empty text failed", "absent callbacks", "last"}));
+}
+
+// A file an older version kept with a rollback journal is switched to write-ahead
+// logging by its first open and keeps every row; what the service commits is read by
+// other connections at once, and once the service is gone the file alone holds it all.
+TEST_F(SQLServiceTest, AFileWithARollbackJournalTurnsToWriteAheadLoggingAndKeepsItsRows)
+{
+    // given a file of an older version with rows of its own
+    exec("INSERT INTO tag (id, name) VALUES ('t1', 'home'); INSERT INTO tag (id, name) VALUES ('t2', 'work');");
+    ASSERT_EQ(column("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+    const auto log = std::filesystem::path(file.string() + "-wal");
+    {
+        // when the service opens it and commits a batch
+        SQLService opened(loop, file);
+        bool committed = false;
+        opened.executeTransaction({{"INSERT INTO tag (id, name) VALUES ('t3', 'errands')", {}, ""},
+                                   {"UPDATE tag SET name = 'house' WHERE id = 't1'", {}, ""}},
+                                  std::make_shared<BatchResponder>([&](const BatchOutcomeList&) { committed = true; }));
+        settle();
+        ASSERT_TRUE(committed);
+        // then the file logs ahead, and another connection reads the commit
+        EXPECT_EQ(column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+        EXPECT_TRUE(std::filesystem::exists(log));
+        EXPECT_EQ(column("SELECT name FROM tag ORDER BY id"), (std::vector<std::string>{"house", "work", "errands"}));
+    }
+    // and with the service gone, the log is folded into the file
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_EQ(column("SELECT name FROM tag ORDER BY id"), (std::vector<std::string>{"house", "work", "errands"}));
+    EXPECT_EQ(column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 // A file that cannot be opened answers every request, queued before or after the open

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "data/Preferences.h"
+#include "data/TaskDAO.h"
+#include "data/TasksGateway.h"
 #include "events/ChangeLogEvent.h"
 #include "events/SyncingEvent.h"
 #include "events/TaskEvent.h"
 #include "model/constants/Synchronization.h"
 #include "model/vos/ChangeLog.h"
 #include "platform/date/DateText.h"
+#include "shell/NavigationManager.h"
+#include "support/Answer.h"
 #include "sync/SyncScenario.h"
 
 namespace tivora::sync {
@@ -111,6 +115,92 @@ TEST_F(SyncScenarioTest, PullWalksTypeByTypeAndStoresWhatItFetches)
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->title(), "Task 2");
     EXPECT_EQ(device->count("sync_log"), 0u);
+}
+
+// Every counted row of the main menu, as "id count alert".
+std::vector<std::string> menuCounters(testing::SyncDevice& device)
+{
+    std::vector<std::string> out;
+    for (const auto& [id, row] : device.get<shell::NavigationManager>().menuItemsDictionary())
+        out.push_back(id + " " + std::to_string(row->count()) + " " + std::to_string(row->countAlert()));
+    return out;
+}
+
+// Every list of the tasks manager and every held task, as text, for comparing two
+// devices: the lists' ids in order, and each held task's fields.
+std::vector<std::string> heldState(testing::SyncDevice& device, const std::vector<std::string>& ids)
+{
+    auto& manager = device.get<business::TasksManager>();
+    std::vector<std::string> out;
+    auto list = [&](const char* name, const auto& tasks) {
+        std::string line = name;
+        for (const auto& task : tasks->items())
+            line += " " + task->id().value_or("?");
+        out.push_back(line);
+    };
+    list("inbox", manager.inboxTasks());
+    list("today", manager.todayTasks());
+    list("next", manager.nextTasks());
+    for (const auto& id : ids) {
+        auto held = manager.heldTask(id);
+        std::string line = id + (held ? ":" : " not held");
+        if (held)
+            for (const auto& field : model::Task::fields().fields())
+                line += " " + field.name + "=" + platform::fields::toText(field.get(*held));
+        out.push_back(line);
+    }
+    return out;
+}
+
+// A pull of several hundred tasks reads them back a fetch at a time: it ends with the
+// same rows, the same held tasks and lists, and the same menu counters as when every
+// pulled task is read back on its own.
+TEST_F(SyncScenarioTest, APulledBatchEndsAsIfEachTaskWereReadBackAlone)
+{
+    // given an account with 300 tasks the devices have never seen, in the Inbox, in
+    // Today and in Next, and two linked devices with those lists loaded
+    auto batched = linkedDevice();
+    auto alone = linkedDevice();
+    std::vector<std::string> ids;
+    for (int n = 0; n < 300; ++n) {
+        ids.push_back("t" + std::to_string(1000 + n));
+        service.putRecord(account, "TASK",
+                          json{{"id", ids.back()},
+                               {"title", "Task " + std::to_string(n)},
+                               {"priority", n % 17},
+                               {"isProcessed", n % 3 != 0},
+                               {"isToday", n % 5 == 0},
+                               {"userId", batched->user()->id().value_or("")}});
+    }
+    for (auto* device : {batched.get(), alone.get()}) {
+        auto& manager = device->get<business::TasksManager>();
+        manager.inboxTasks();
+        manager.todayTasks();
+        manager.nextTasks();
+        device->settle();
+    }
+    // when one device pulls them
+    batched->syncNow();
+    ASSERT_EQ(batched->count("task"), 300u);
+    // and the other stores the same rows and reads each task back on its own
+    auto stored = test::listen(batched->get<data::TasksGateway>().getByIds(ids));
+    batched->settle();
+    ASSERT_TRUE(stored->result && *stored->result);
+    const auto& rows = **stored->result;
+    ASSERT_EQ(rows.size(), 300u);
+    auto written = test::listen(alone->get<data::TaskDAO>().syncInsertAll(rows, false));
+    alone->settle();
+    ASSERT_TRUE(written->result);
+    for (const auto& id : ids)
+        alone->get<data::TasksGateway>().getById(id).addResponder([&alone](const business::TasksManager::Rows& read) {
+            alone->get<business::TasksManager>().tasksReloaded(read.value_or(business::TasksManager::Tasks{}));
+        });
+    alone->settle();
+    // then both hold the same
+    EXPECT_EQ(batched->taskRows(), alone->taskRows());
+    EXPECT_EQ(heldState(*batched, ids), heldState(*alone, ids));
+    EXPECT_EQ(menuCounters(*batched), menuCounters(*alone));
+    EXPECT_EQ(batched->get<shell::NavigationManager>().menuItemsDictionary().at("inbox")->count(), 100u);
 }
 
 // A pulled record never overwrites a local change that still waits to be pushed, and

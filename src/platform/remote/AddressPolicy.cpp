@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <curl/curl.h>
+#include "platform/remote/CurlLibrary.h"
 
 namespace tivora::platform::remote {
 
@@ -14,17 +14,18 @@ namespace {
 
 struct UrlDeleter
 {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    const CurlLibrary* curl;
+    void operator()(CURLU* url) const { curl->urlCleanup(url); }
 };
 
 // One part of a parsed address; none when the address lacks it.
-std::optional<std::string> part(CURLU* url, CURLUPart which)
+std::optional<std::string> part(const CurlLibrary& curl, CURLU* url, CURLUPart which)
 {
     char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || text == nullptr)
+    if (curl.urlGet(url, which, &text, 0) != CURLUE_OK || text == nullptr)
         return std::nullopt;
     std::string out(text);
-    curl_free(text);
+    curl.freeText(text);
     return out;
 }
 
@@ -47,14 +48,19 @@ bool isAllowedAddress(std::string_view url)
 {
     if (url.empty() || url.find_first_of(" \t\r\n") != std::string_view::npos)
         return false;
-    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+    // Parsed as the library that will send to it parses it; without the library the
+    // app sends nothing anywhere.
+    const CurlLibrary* curl = CurlLibrary::get();
+    if (!curl)
         return false;
-    auto scheme = part(parsed.get(), CURLUPART_SCHEME);
-    auto host = part(parsed.get(), CURLUPART_HOST);
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl->urlNew(), UrlDeleter{curl});
+    if (!parsed || curl->urlSet(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+        return false;
+    auto scheme = part(*curl, parsed.get(), CURLUPART_SCHEME);
+    auto host = part(*curl, parsed.get(), CURLUPART_HOST);
     if (!scheme || !host || host->empty())
         return false;
-    if (part(parsed.get(), CURLUPART_USER) || part(parsed.get(), CURLUPART_PASSWORD))
+    if (part(*curl, parsed.get(), CURLUPART_USER) || part(*curl, parsed.get(), CURLUPART_PASSWORD))
         return false;
     std::string kind = lowerCase(*scheme);
     return kind == "https" || (kind == "http" && isLoopbackHost(*host));

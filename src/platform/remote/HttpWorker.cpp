@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-
-#include <curl/curl.h>
+#include <pthread.h>
 
 #include "platform/remote/AddressPolicy.h"
+#include "platform/remote/CurlLibrary.h"
 
 namespace tivora::platform::remote {
 
 namespace {
-
-// libcurl asks for its global set-up once per process, before any handle exists.
-void initialiseCurl()
-{
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
 
 struct Transfer
 {
@@ -75,12 +68,14 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 struct HeaderListDeleter
 {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    const CurlLibrary* curl;
+    void operator()(curl_slist* list) const { curl->slistFreeAll(list); }
 };
 
 struct HandleDeleter
 {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    const CurlLibrary* curl;
+    void operator()(CURL* handle) const { curl->easyCleanup(handle); }
 };
 
 } // namespace
@@ -97,7 +92,6 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const
 
 HttpWorker::HttpWorker(loop::RunLoop& loop, HttpOptions options) : loop_(loop), options_(options)
 {
-    initialiseCurl();
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -122,8 +116,12 @@ void HttpWorker::submit(Prepare prepare, Finish finish)
 
 void HttpWorker::serve()
 {
-    // One handle for the life of the worker keeps connections for reuse.
-    std::unique_ptr<CURL, HandleDeleter> curl(curl_easy_init());
+    // Named, so a profile or a CPU count tells the remote calls apart.
+    pthread_setname_np(pthread_self(), "tivora-http");
+    // One handle for the life of the worker keeps the connection to a service open
+    // from one call to the next. Library and handle come with the first request.
+    const CurlLibrary* library = nullptr;
+    std::unique_ptr<CURL, HandleDeleter> curl(nullptr, HandleDeleter{nullptr});
     for (;;) {
         std::optional<Job> job;
         {
@@ -135,11 +133,13 @@ void HttpWorker::serve()
             jobs_.pop_front();
         }
         HttpRequest request = job->prepare();
+        if (!library && (library = CurlLibrary::get()))
+            curl = std::unique_ptr<CURL, HandleDeleter>(library->easyInit(), HandleDeleter{library});
         HttpResponse response;
         if (!curl) {
             response.error = "the HTTP library could not start";
         } else {
-            response = perform(curl.get(), request);
+            response = perform(*library, curl.get(), request);
         }
         // A request aborted by the destructor answers nobody: its owner is going away.
         if (stopping_)
@@ -152,7 +152,7 @@ void HttpWorker::serve()
     jobs_.clear();
 }
 
-HttpResponse HttpWorker::perform(void* handle, const HttpRequest& request)
+HttpResponse HttpWorker::perform(const CurlLibrary& library, void* handle, const HttpRequest& request)
 {
     HttpResponse response;
     if (!isAllowedAddress(request.url)) {
@@ -161,55 +161,55 @@ HttpResponse HttpWorker::perform(void* handle, const HttpRequest& request)
         return response;
     }
     CURL* curl = static_cast<CURL*>(handle);
-    curl_easy_reset(curl);
+    library.easyReset(curl);
 
     Transfer transfer{&response, options_.maxAnswerBytes, false, &stopping_};
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headerList = nullptr;
     for (const auto& [name, value] : request.headers) {
-        if (curl_slist* grown = curl_slist_append(headerList, (name + ": " + value).c_str()))
+        if (curl_slist* grown = library.slistAppend(headerList, (name + ": " + value).c_str()))
             headerList = grown;
     }
-    if (curl_slist* grown = curl_slist_append(headerList, "Expect:"))
+    if (curl_slist* grown = library.slistAppend(headerList, "Expect:"))
         headerList = grown;
-    std::unique_ptr<curl_slist, HeaderListDeleter> headers(headerList);
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers(headerList, HeaderListDeleter{&library});
     bool plain = request.url.size() >= 5 &&
                  std::equal(request.url.begin(), request.url.begin() + 5,
                             "http:", [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    library.easySetopt(curl, CURLOPT_URL, request.url.c_str());
     // Only the scheme the address policy allowed, and no redirect that could leave it.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxAnswerBytes));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    library.easySetopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
+    library.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    library.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    library.easySetopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easySetopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    library.easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
+    library.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
+    library.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxAnswerBytes));
+    library.easySetopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    library.easySetopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    library.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    library.easySetopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    library.easySetopt(curl, CURLOPT_HEADERDATA, &transfer);
+    library.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    library.easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    library.easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        library.easySetopt(curl, CURLOPT_POST, 1L);
+        library.easySetopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        library.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        library.easySetopt(curl, CURLOPT_HTTPGET, 1L);
     }
 
-    CURLcode result = curl_easy_perform(curl);
+    CURLcode result = library.easyPerform(curl);
     // The handle keeps pointers into this frame until the next reset.
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    library.easySetopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    library.easySetopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.outcome = HttpResponse::Outcome::TooLarge;
@@ -220,10 +220,10 @@ HttpResponse HttpWorker::perform(void* handle, const HttpRequest& request)
     if (result != CURLE_OK) {
         response.outcome = HttpResponse::Outcome::Failed;
         response.body.clear();
-        response.error = curl_easy_strerror(result);
+        response.error = library.easyStrerror(result);
         return response;
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    library.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     response.outcome = HttpResponse::Outcome::Answered;
     return response;
 }

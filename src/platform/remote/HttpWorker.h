@@ -18,6 +18,8 @@
 
 namespace tivora::platform::remote {
 
+struct CurlLibrary;
+
 struct HttpOptions
 {
     // The limit of one whole exchange, connection set-up included, so that every
@@ -58,7 +60,9 @@ struct HttpResponse
     std::optional<std::string> header(std::string_view name) const;
 };
 
-// HTTP exchanges over libcurl, one at a time on a thread of their own. Each request
+// HTTP exchanges over libcurl, one at a time on a thread of their own; the library is
+// loaded with the first request (CurlLibrary), so a worker that is never asked to
+// send costs the process nothing of it. Each request
 // is prepared on that thread just before it is sent, and its `finish` runs there too;
 // `finish` hands its outcome to the app thread by posting to the run loop. Until a
 // request has finished, the run loop counts it as outstanding work.
@@ -86,7 +90,7 @@ private:
     };
 
     void serve();
-    HttpResponse perform(void* curl, const HttpRequest& request);
+    HttpResponse perform(const CurlLibrary& library, void* curl, const HttpRequest& request);
 
     loop::RunLoop& loop_;
     HttpOptions options_;

@@ -1,6 +1,6 @@
 #include "platform/sql/AsyncConnection.h"
 
-#include <chrono>
+#include <pthread.h>
 #include <utility>
 
 namespace tivora::platform::sql {
@@ -14,7 +14,6 @@ AsyncConnection::~AsyncConnection()
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        wanted_ = true;
     }
     wake_.notify_all();
     worker_.join();
@@ -29,32 +28,32 @@ void AsyncConnection::submit(Job job)
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(Entry{std::move(job), std::move(work)});
-        wanted_ = true;
     }
     wake_.notify_one();
 }
 
 bool AsyncConnection::waitForJob(Entry& entry)
 {
-    // Requests come in chains, the next queued from the answer of the one before, and a
-    // sleeping thread takes tens of microseconds to wake: so the worker first looks
-    // for the next job for a moment, then sleeps.
-    constexpr auto lookFor = std::chrono::microseconds(200);
-    auto until = std::chrono::steady_clock::now() + lookFor;
-    while (!wanted_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
-    }
     std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    auto ready = [this] { return stopping_ || !jobs_.empty(); };
+    if (!ready() && connection_.hasLogToCheckpoint() && !wake_.wait_for(lock, QUIET_PERIOD, ready)) {
+        // Quiet for a while: a job that comes meanwhile waits for the checkpoint only.
+        lock.unlock();
+        connection_.checkpoint();
+        lock.lock();
+    }
+    wake_.wait(lock, ready);
     if (jobs_.empty())
         return false;
     entry = std::move(jobs_.front());
     jobs_.pop_front();
-    wanted_ = !jobs_.empty() || stopping_;
     return true;
 }
 
 void AsyncConnection::serve()
 {
+    // Named, so a profile or a CPU count tells the database's work apart.
+    pthread_setname_np(pthread_self(), "tivora-sql");
     for (Entry entry; waitForJob(entry);) {
         loop::RunLoop::Task answer = entry.job(connection_);
         // The pending work travels with the answer and ends once it has run (or has

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -18,7 +18,9 @@ namespace tivora::platform::sql {
 // Owns one Connection on a worker thread of its own. Jobs run there one at a time in
 // the order submitted; what a job returns runs afterwards on the run loop's thread,
 // in a later turn, so the app thread never waits for the database. Each job counts as
-// outside work of the loop until its answer has run.
+// outside work of the loop until its answer has run. The worker sleeps while there is
+// no job; once the queue has been empty for `QUIET_PERIOD`, it checkpoints the
+// connection's write-ahead log, so the log stays small without a commit paying for it.
 class AsyncConnection
 {
 public:
@@ -42,6 +44,8 @@ public:
 
     loop::RunLoop& runLoop() const { return loop_; }
 
+    static constexpr std::chrono::milliseconds QUIET_PERIOD{1000};
+
 private:
     struct Entry
     {
@@ -60,9 +64,6 @@ private:
     std::condition_variable wake_;
     std::deque<Entry> jobs_;
     bool stopping_ = false;
-    // Mirrors "jobs_ is not empty or stopping_", read without the lock while the worker
-    // looks for its next job before it sleeps.
-    std::atomic<bool> wanted_ = false;
     Connection connection_;
     std::thread worker_;
 };

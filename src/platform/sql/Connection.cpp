@@ -243,12 +243,59 @@ std::optional<async::Fault> Connection::open(const std::filesystem::path& file, 
     // hold the lock for a moment.
     sqlite3_busy_timeout(db_, 2000);
     std::string settings = "PRAGMA page_size = " + std::to_string(options.pageSize) + "; PRAGMA auto_vacuum = NONE;";
+    if (options.writeAheadLog)
+        // A log that a checkpoint has emptied is cut back to this size by the next commit.
+        settings += " PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 1048576;";
     if (auto fault = executeScript(settings)) {
         openError_ = fault;
         close();
         return openError_;
     }
+    if (options.writeAheadLog)
+        switchToWriteAheadLog();
     return std::nullopt;
+}
+
+void Connection::switchToWriteAheadLog()
+{
+    // The switch needs the file to itself for a moment, and SQLite does not wait for a
+    // writer of another connection there: it is tried again a few times. A file that
+    // stays busy keeps its rollback journal, synced as well, until the next open.
+    constexpr int attempts = 10;
+    constexpr int pauseMs = 10;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        auto mode = execute("PRAGMA journal_mode = WAL");
+        if (mode.ok())
+            break;
+        if (mode.fault().code != "SQLITE_BUSY")
+            return;
+        sqlite3_sleep(pauseMs);
+    }
+    cache_.erase("PRAGMA journal_mode = WAL");
+    // Replaces SQLite's own checkpoint after every thousand pages, which would run
+    // inside whichever commit crosses it.
+    sqlite3_wal_hook(db_, &Connection::onCommit, this);
+}
+
+int Connection::onCommit(void* self, sqlite3*, const char*, int pages)
+{
+    auto* connection = static_cast<Connection*>(self);
+    connection->logPages_ = pages;
+    if (pages >= LOG_PAGES_BOUND)
+        connection->checkpoint();
+    return SQLITE_OK;
+}
+
+void Connection::checkpoint()
+{
+    if (!db_ || logPages_ == 0)
+        return;
+    int logged = 0;
+    int copied = 0;
+    // Another connection reading or writing keeps what it needs; the rest is copied.
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
+        copied >= logged)
+        logPages_ = 0;
 }
 
 void Connection::close()
@@ -257,6 +304,7 @@ void Connection::close()
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
+    logPages_ = 0;
 }
 
 bool Connection::inTransaction() const
@@ -302,7 +350,7 @@ Outcome<Connection::Statement*> Connection::prepared(std::string_view sql)
     return raw;
 }
 
-Outcome<StatementResult> Connection::execute(std::string_view sql, const Parameters& parameters)
+Outcome<StatementResult> Connection::execute(std::string_view sql, const Parameters& parameters, RowSink* sink)
 {
     if (!db_)
         return notOpen(sql);
@@ -335,47 +383,70 @@ Outcome<StatementResult> Connection::execute(std::string_view sql, const Paramet
         names.emplace_back(columnName ? columnName : "");
         dates.push_back(isDateTimeType(sqlite3_column_decltype(handle, c)));
     }
-    // The columns in the row's (name) order, so each row is built from its end without
-    // searching; of columns sharing a name, the last one gives the value.
-    std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
-    });
-    auto kept = std::unique(order.rbegin(), order.rend(), [&](int a, int b) {
-        return names[static_cast<std::size_t>(a)] == names[static_cast<std::size_t>(b)];
-    });
-    order.erase(order.begin(), kept.base());
+    auto value = [&](int c) {
+        return dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c);
+    };
+    // Hands each row to `take` (told whether it is the first); a fault stops the run.
+    auto stepRows = [&](auto take) -> std::optional<async::Fault> {
+        for (bool first = true;; first = false) {
+            int code = sqlite3_step(handle);
+            if (code == SQLITE_DONE)
+                return std::nullopt;
+            if (code != SQLITE_ROW) {
+                auto fault = lastError(code, sql);
+                sqlite3_reset(handle);
+                return fault;
+            }
+            take(first);
+        }
+    };
 
     StatementResult result;
-    std::shared_ptr<const RowColumns> rowColumns;
     sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
-    for (;;) {
-        int code = sqlite3_step(handle);
-        if (code == SQLITE_DONE)
-            break;
-        if (code != SQLITE_ROW) {
-            auto fault = lastError(code, sql);
-            sqlite3_reset(handle);
-            return fault;
-        }
-        if (!result.data)
-            result.data.emplace();
-        if (!rowColumns) {
-            std::vector<std::string> sortedNames;
-            sortedNames.reserve(order.size());
+    std::optional<async::Fault> fault;
+    if (sink) {
+        std::vector<fields::Value> values(static_cast<std::size_t>(columns));
+        fault = stepRows([&](bool first) {
+            if (first)
+                sink->columns(names);
+            for (int c = 0; c < columns; ++c)
+                values[static_cast<std::size_t>(c)] = value(c);
+            sink->row(values);
+        });
+    } else {
+        // The columns in the row's (name) order, so each row is built from its end
+        // without searching; of columns sharing a name, the last one gives the value.
+        std::vector<int> order;
+        order.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            order.push_back(c);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
+        });
+        auto kept = std::unique(order.rbegin(), order.rend(), [&](int a, int b) {
+            return names[static_cast<std::size_t>(a)] == names[static_cast<std::size_t>(b)];
+        });
+        order.erase(order.begin(), kept.base());
+
+        std::shared_ptr<const RowColumns> rowColumns;
+        fault = stepRows([&](bool first) {
+            if (first) {
+                result.data.emplace();
+                std::vector<std::string> sortedNames;
+                sortedNames.reserve(order.size());
+                for (int c : order)
+                    sortedNames.push_back(names[static_cast<std::size_t>(c)]);
+                rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
+            }
+            std::vector<fields::Value> values;
+            values.reserve(order.size());
             for (int c : order)
-                sortedNames.push_back(names[static_cast<std::size_t>(c)]);
-            rowColumns = std::make_shared<const RowColumns>(std::move(sortedNames));
-        }
-        std::vector<fields::Value> values;
-        values.reserve(order.size());
-        for (int c : order)
-            values.push_back(dates[static_cast<std::size_t>(c)] ? dateValue(handle, c) : columnValue(handle, c));
-        result.data->emplace_back(rowColumns, std::move(values));
+                values.push_back(value(c));
+            result.data->emplace_back(rowColumns, std::move(values));
+        });
     }
+    if (fault)
+        return *fault;
     result.rowsAffected = found.value()->readOnly ? 0 : sqlite3_total_changes64(db_) - changesBefore;
     sqlite3_reset(handle);
     return result;

@@ -11,6 +11,7 @@
 #include "platform/async/Fault.h"
 #include "platform/sql/Outcome.h"
 #include "platform/sql/Row.h"
+#include "platform/sql/RowSink.h"
 
 struct sqlite3;
 
@@ -26,6 +27,12 @@ struct OpenOptions
     OpenMode mode = OpenMode::Create;
     // Takes effect only on a file that holds no table yet.
     int pageSize = 1024;
+    // Switches the file to write-ahead logging (it stays so for every later connection)
+    // with every commit synced: a commit appends to the log and syncs it once instead of
+    // writing a rollback journal and the file. The log is folded back into the file by
+    // `checkpoint`, which the owner calls at a quiet moment, and, as a bound, once it
+    // passes `LOG_PAGES_BOUND` pages.
+    bool writeAheadLog = false;
 };
 
 // One SQLite connection, used from one thread at a time. Statements are prepared
@@ -47,14 +54,23 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    // Runs one statement; a text holding more than one statement is refused.
-    Outcome<StatementResult> execute(std::string_view sql, const Parameters& parameters = {});
+    // Runs one statement; a text holding more than one statement is refused. With a
+    // sink, the rows go to it as they are read, and the result holds none.
+    Outcome<StatementResult> execute(std::string_view sql, const Parameters& parameters = {}, RowSink* sink = nullptr);
     // Runs a script of several statements without parameters; nothing is cached.
     std::optional<async::Fault> executeScript(std::string_view script);
     // Whether a transaction is open.
     bool inTransaction() const;
     // Whether SQLite opened the file for reading only (a file without write permission).
     bool isReadOnly() const;
+
+    // Whether committed pages wait in the write-ahead log.
+    bool hasLogToCheckpoint() const { return logPages_ > 0; }
+    // Copies the logged pages into the file without waiting for other connections; the
+    // next commit then starts the log afresh. Nothing to do outside write-ahead logging.
+    void checkpoint();
+    // Pages the log may hold before a commit folds them into the file at once.
+    static constexpr int LOG_PAGES_BOUND = 4000;
 
 private:
     struct Statement;
@@ -68,9 +84,13 @@ private:
     Outcome<Statement*> prepared(std::string_view sql);
     async::Fault lastError(int code, std::string_view sql) const;
     async::Fault notOpen(std::string_view sql) const;
+    void switchToWriteAheadLog();
+    static int onCommit(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* db_ = nullptr;
     std::optional<async::Fault> openError_;
+    // Pages in the write-ahead log at the last commit; 0 once checkpointed.
+    int logPages_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>, TextHash, std::equal_to<>> cache_;
 };
 

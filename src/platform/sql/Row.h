@@ -106,6 +106,8 @@ private:
 // Named parameters of a statement: each key is bound as ":" + key.
 using Parameters = std::map<std::string, fields::Value, std::less<>>;
 
+class RowSink;
+
 // The outcome of one statement.
 struct StatementResult
 {
@@ -114,6 +116,8 @@ struct StatementResult
     std::optional<std::vector<Row>> data;
     // How many rows a write changed.
     std::int64_t rowsAffected = 0;
+    // The sink that took the rows, when the request gave one; `data` is then absent.
+    std::shared_ptr<RowSink> sink;
 };
 
 } // namespace tivora::platform::sql

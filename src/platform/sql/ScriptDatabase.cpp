@@ -36,7 +36,15 @@ std::optional<async::Fault> writeDatabaseFromScript(const std::filesystem::path&
                 async::Fault{"SQLITE_CORRUPT", "the built database failed its integrity check", partial.string()});
     }
 
+    // A log left beside the file being replaced would be read into the new one.
     std::error_code error;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path log = target;
+        log += suffix;
+        fs::remove(log, error);
+        if (error)
+            return fail(async::Fault{"REMOVE", error.message(), log.string()});
+    }
     fs::rename(partial, target, error);
     if (error)
         return fail(async::Fault{"RENAME", error.message(), target.string()});

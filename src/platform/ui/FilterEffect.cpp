@@ -30,6 +30,13 @@ QRectF FilterEffect::boundingRectFor(const QRectF& rect) const
 
 void FilterEffect::draw(QPainter* painter)
 {
+    // An object of which nothing shows where the painter paints (a row scrolled out
+    // of its list) is neither rendered nor kept: a long list keeps the pictures of the
+    // rows in view only.
+    QRectF painted = painter->hasClipping() ? painter->clipBoundingRect()
+                                            : painter->worldTransform().inverted().mapRect(QRectF(painter->viewport()));
+    if (!painted.intersects(boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates))))
+        return;
     QPoint offset;
     QPixmap pixels = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
     if (pixels.isNull())

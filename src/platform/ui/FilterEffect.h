@@ -9,7 +9,8 @@ namespace tivora::platform::ui {
 
 // The one effect of a display object with filters or a cached picture: it renders the
 // object with its children, runs the filters and keeps the result until the object's
-// pixels or the filters change (a move alone keeps it).
+// pixels or the filters change (a move alone keeps it). Where nothing of the object
+// shows, it renders nothing.
 class FilterEffect final : public QGraphicsEffect
 {
 public:

@@ -33,6 +33,8 @@ void Graphics::changing()
 {
     if (changing_)
         changing_();
+    // After the owner's notice, which may read the bounds as they still are.
+    bounds_.reset();
 }
 
 void Graphics::clear()
@@ -233,6 +235,8 @@ QPainterPath Graphics::openFill() const
 
 QRectF Graphics::bounds() const
 {
+    if (bounds_)
+        return *bounds_;
     QRectF bounds;
     auto add = [&bounds](const QRectF& r) {
         if (!r.isNull())
@@ -244,6 +248,7 @@ QRectF Graphics::bounds() const
         add(openFill().boundingRect());
     if (lineOpen())
         add(outlineOf(linePath_, *pen_).boundingRect());
+    bounds_ = bounds;
     return bounds;
 }
 

@@ -55,7 +55,8 @@ public:
     void drawCircle(double x, double y, double radius);
 
     bool empty() const;
-    // What is drawn, lines included.
+    // What is drawn, lines included; kept until the drawing changes, as the scene asks
+    // for it on every paint.
     QRectF bounds() const;
     // Whether the point lies on a fill (whatever its opacity) or a line.
     bool hits(QPointF point) const;
@@ -91,6 +92,7 @@ private:
     QPointF position_;
     QPointF figureStart_;
     bool figureOpen_ = false;
+    mutable std::optional<QRectF> bounds_;
 };
 
 } // namespace tivora::platform::ui

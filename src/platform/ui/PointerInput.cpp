@@ -51,11 +51,29 @@ DisplayObject* PointerInput::press(QPointF point)
     return target;
 }
 
+PointerInput::Shield& PointerInput::Shield::operator=(Shield&& other) noexcept
+{
+    if (this != &other) {
+        lower();
+        input_ = std::exchange(other.input_, nullptr);
+    }
+    return *this;
+}
+
+void PointerInput::Shield::lower()
+{
+    if (input_)
+        --std::exchange(input_, nullptr)->shields_;
+}
+
 void PointerInput::move(QPointF point)
 {
     if (!onStage(point)) {
-        // Outside the stage nothing is under the pointer, and no object hears moves.
+        // Outside the stage nothing is under the pointer, and no object hears moves;
+        // behind a shield the stage does.
         rollTo(nullptr, point);
+        if (shielded())
+            send(stage_, MouseEvent::MOUSE_MOVE, true, point);
         return;
     }
     QPointer<DisplayObject> target = hitTarget(stage_, point);
@@ -81,6 +99,20 @@ void PointerInput::release(QPointF point)
     send(*target, MouseEvent::MOUSE_UP, true, point);
     if (target && pressed && pressed == target)
         send(*target, MouseEvent::CLICK, true, point);
+}
+
+void PointerInput::wheel(QPointF point, int angle)
+{
+    constexpr int STEP = 120;
+    wheelAngle_ += angle;
+    int steps = wheelAngle_ / STEP;
+    wheelAngle_ -= steps * STEP;
+    if (steps == 0)
+        return;
+    DisplayObject* target = onStage(point) ? hitTarget(stage_, point) : &stage_;
+    MouseEvent event(MouseEvent::MOUSE_WHEEL, true, point, target->globalToLocal(point), down_);
+    event.delta = steps;
+    target->dispatchEvent(event);
 }
 
 void PointerInput::leave()

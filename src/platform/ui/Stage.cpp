@@ -115,6 +115,12 @@ void Stage::frame()
         paint_();
 }
 
+void Stage::paintNow()
+{
+    if (paint_)
+        paint_();
+}
+
 void Stage::validateAtFrame(std::function<void()> task)
 {
     validations_.push_back(std::move(task));

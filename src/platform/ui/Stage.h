@@ -76,6 +76,9 @@ public:
     void validateAtFrame(std::function<void()> task);
     // Called by the host after each frame, to paint what changed.
     void setPaintHandler(std::function<void()> paint) { paint_ = std::move(paint); }
+    // Lets the host paint what changed now rather than at the end of the next frame:
+    // a drag step then follows the finger at once.
+    void paintNow();
 
     // Input as the host reports it, in stage coordinates.
     DisplayObject* hitTest(QPointF point);

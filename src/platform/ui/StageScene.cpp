@@ -1,6 +1,7 @@
 #include "platform/ui/StageScene.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 
 #include "platform/ui/Stage.h"
@@ -75,6 +76,17 @@ void StageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     else
         event->accept();
     toWidget_ = false;
+}
+
+void StageScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    stage_.pointer().wheel(event->scenePos(), event->delta());
+    // A text input scrolls its own text with the wheel.
+    DisplayObject* under = stage_.hitTest(event->scenePos());
+    if (under && under->kind() == DisplayObject::Kind::Input)
+        QGraphicsScene::wheelEvent(event);
+    else
+        event->accept();
 }
 
 void StageScene::keyPressEvent(QKeyEvent* event)

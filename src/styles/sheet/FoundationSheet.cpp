@@ -51,7 +51,17 @@ void FoundationSheet::declare(SheetWriter& s)
                          {"focusAlpha", 0.55},
                      });
 
-    s.rule("Scroller", {{"skinClass", skin<platform::ui::ScrollerDefaultSkin>("ScrollerDefaultSkin")}});
+    // Lists and pages scroll by touch, with a thin bar while they move.
+    s.rule("Scroller", {
+                           {"skinClass", skin<platform::ui::ScrollerDefaultSkin>("ScrollerDefaultSkin")},
+                           {"interactionMode", "touch"},
+                       });
+    s.rule("ScrollBar", {
+                            {"thumbColor", color(QUIET_INK)},
+                            {"thumbAlpha", 0.6},
+                            {"thumbThickness", s.d(3, 5, 6)},
+                            {"thumbMargin", s.d(2, 3, 4)},
+                        });
 
     s.rule("List", {
                        {"skinClass", skin<platform::ui::ListDefaultSkin>("ListDefaultSkin")},

@@ -6,22 +6,12 @@
 
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/tween/Tweener.h"
+#include "support/TweenTarget.h"
 
 namespace tivora::platform::tween {
 namespace {
 
-class Box : public Tweenable
-{
-public:
-    double tweenValue(std::string_view property) const override
-    {
-        auto found = values.find(std::string(property));
-        return found == values.end() ? 0 : found->second;
-    }
-    void setTweenValue(std::string_view property, double value) override { values[std::string(property)] = value; }
-
-    std::map<std::string, double> values;
-};
+using Box = test::TweenTarget;
 
 // Frames of 16 ms, as the stage runs them.
 class TweenerTest : public ::testing::Test

@@ -7,6 +7,7 @@
 #include "platform/ui/FilterEffect.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Shape.h"
+#include "support/ui/Pixels.h"
 #include "support/ui/StageHarness.h"
 
 namespace tivora::platform::ui {
@@ -142,6 +143,66 @@ TEST(FilterEffect, RunsTheFiltersOnlyWhenThePixelsChange)
     EXPECT_EQ(effect->renders(), first + 1);
     box->setFilters({});
     EXPECT_EQ(box->graphicsEffect(), nullptr);
+}
+
+// A kept picture stays while the object moves with its parent, as the rows of a list
+// do while it scrolls: only a change of its own drawing paints it again.
+TEST(FilterEffect, KeptPictureStaysWhileTheParentScrolls)
+{
+    testing::ui::StageHarness harness;
+    auto* list = harness.stage().content().addChild(std::make_unique<DisplayObject>());
+    auto* row = list->addChild(std::make_unique<Shape>());
+    row->graphics().beginFill(0x2B6CB0);
+    row->graphics().drawRect(0, 0, 100, 40);
+    row->graphics().endFill();
+    row->setPos(0, 100);
+    row->setCacheAsBitmap(true);
+    auto* effect = dynamic_cast<FilterEffect*>(row->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    renderToImage(harness.stage(), QSize(200, 200));
+    ASSERT_EQ(effect->renders(), 1);
+    for (int step = 1; step <= 5; ++step) {
+        list->setScrollRect(QRectF(0, 7 * step, 200, 200));
+        QImage image = renderToImage(harness.stage(), QSize(200, 200));
+        EXPECT_EQ(testing::ui::colorAt(image, 50, 100 - 7 * step + 20).b, 0xB0);
+        EXPECT_EQ(testing::ui::colorAt(image, 50, 100 - 7 * step - 1).b, 0xFF);
+    }
+    EXPECT_EQ(effect->renders(), 1);
+    row->graphics().beginFill(0x00FF00);
+    row->graphics().drawRect(0, 0, 10, 10);
+    row->graphics().endFill();
+    renderToImage(harness.stage(), QSize(200, 200));
+    EXPECT_EQ(effect->renders(), 2);
+}
+
+// Rows scrolled out of their list's clip, or below the picture, are not rendered at
+// all; one that comes into view is.
+TEST(FilterEffect, NothingRenderedWhereNothingShows)
+{
+    testing::ui::StageHarness harness;
+    auto* list = harness.stage().content().addChild(std::make_unique<DisplayObject>());
+    list->setScrollRect(QRectF(0, 0, 200, 100));
+    std::vector<FilterEffect*> effects;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = list->addChild(std::make_unique<Shape>());
+        row->graphics().beginFill(0x2B6CB0);
+        row->graphics().drawRect(0, 0, 200, 40);
+        row->graphics().endFill();
+        row->setPos(0, 50 * i);
+        row->setCacheAsBitmap(true);
+        effects.push_back(dynamic_cast<FilterEffect*>(row->graphicsEffect()));
+    }
+    auto rendered = [&] {
+        std::vector<int> counts;
+        for (FilterEffect* effect : effects)
+            counts.push_back(effect->renders());
+        return counts;
+    };
+    renderToImage(harness.stage(), QSize(200, 400));
+    EXPECT_EQ(rendered(), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    list->setScrollRect(QRectF(0, 120, 200, 100));
+    renderToImage(harness.stage(), QSize(200, 400));
+    EXPECT_EQ(rendered(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

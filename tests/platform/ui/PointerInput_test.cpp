@@ -1,5 +1,6 @@
 #include <QPointingDevice>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,45 @@ TEST_F(PointerInputTest, ObjectRemovedDuringThePressGetsNoClick)
     EXPECT_EQ(log, (std::vector<std::string>{"mouseDown@A", "mouseUp@stage"}));
 }
 
+// Behind a shield the stage hears the moves outside it too, as whoever follows a drag
+// must; with every shield lowered, they go unheard again.
+TEST_F(PointerInputTest, ShieldLetsTheStageHearMovesOutsideIt)
+{
+    record(POINTER_TYPES);
+    stage.pointer().press(ON_A);
+    {
+        PointerInput::Shield first = stage.pointer().raiseShield();
+        PointerInput::Shield second = stage.pointer().raiseShield();
+        first.lower();
+        EXPECT_TRUE(stage.pointer().shielded());
+        stage.pointer().move(OUTSIDE);
+        stage.pointer().move(ON_B);
+    }
+    EXPECT_FALSE(stage.pointer().shielded());
+    stage.pointer().move(OUTSIDE);
+    stage.pointer().release(ON_A);
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseDown@A", "mouseMove@stage", "mouseMove@B", "mouseUp@A", "click@A"}));
+}
+
+// A wheel step is 120 units of its angle, and smaller turns add up; the step bubbles
+// from the object under the pointer, down (toward the user) negative.
+TEST_F(PointerInputTest, WheelStepsFromTheObjectUnderThePointer)
+{
+    std::vector<std::string> steps;
+    stage.addEventListener(MouseEvent::MOUSE_WHEEL, [&](events::Event& e) {
+        auto& wheel = events::as<MouseEvent>(e);
+        steps.push_back(static_cast<DisplayObject*>(e.target)->name() + std::to_string(wheel.delta));
+    });
+    stage.pointer().wheel(ON_A, -240);
+    stage.pointer().wheel(ON_B, 60);
+    stage.pointer().wheel(ON_B, 60);
+    for (int i = 0; i < 7; ++i)
+        stage.pointer().wheel(ON_NOTHING, -15);
+    EXPECT_EQ(steps, (std::vector<std::string>{"A-2", "B1"}));
+    stage.pointer().wheel(ON_NOTHING, -15);
+    EXPECT_EQ(steps.back(), "stage-1");
+}
+
 // The same through the window: Qt's mouse events, and a finger, reach the stage.
 TEST_F(PointerInputTest, WindowInputReachesTheStage)
 {
@@ -187,6 +227,15 @@ TEST_F(PointerInputTest, WindowInputReachesTheStage)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "mouseDown@B");
     EXPECT_EQ(log.back(), "click@B");
+
+    int wheelSteps = 0;
+    stage.addEventListener(MouseEvent::MOUSE_WHEEL,
+                           [&](events::Event& e) { wheelSteps += events::as<MouseEvent>(e).delta; });
+    QPoint at(50, 50);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_EQ(wheelSteps, -2);
 }
 
 } // namespace

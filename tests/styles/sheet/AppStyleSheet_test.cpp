@@ -12,11 +12,13 @@
 #include "platform/ui/components/ButtonBarItem.h"
 #include "platform/ui/components/LabelItemRenderer.h"
 #include "platform/ui/components/List.h"
+#include "platform/ui/components/ScrollBar.h"
 #include "platform/ui/components/Scroller.h"
 #include "platform/ui/components/TextArea.h"
 #include "platform/ui/components/TextInput.h"
 #include "styles/sheet/AppStyleSheet.h"
 #include "support/ui/StageHarness.h"
+#include "widgets/scroll/SparkScroller.h"
 
 namespace tivora::styles {
 namespace {
@@ -84,7 +86,17 @@ const std::vector<Needs>& needs()
          with({"paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "minHeight", "backgroundColor",
                "selectedColor", "pressedColor", "separatorColor", "separatorThickness"},
               TEXT)},
-        {"Scroller", maker<ui::Scroller>(), "", {"skinClass"}, {}},
+        {"Scroller", maker<ui::Scroller>(), "", {"skinClass"}, {"interactionMode"}},
+        {"ScrollBar",
+         [] { return std::make_unique<ui::ScrollBar>(ui::ScrollBar::Direction::Vertical); },
+         "",
+         {},
+         {"thumbColor", "thumbAlpha", "thumbThickness", "thumbMargin"}},
+        {"SparkScroller",
+         maker<widgets::SparkScroller>(),
+         "",
+         {"skinClass"},
+         {"interactionMode", "horizontalScrollPolicy", "verticalScrollPolicy"}},
         {"ButtonBar", maker<ui::ButtonBar>(), "", {"skinClass"}, {"barColor", "borderColor", "cornerRadius", "gap"}},
         {"ButtonBarItem",
          maker<ui::ButtonBarItem>(),

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <numbers>
+#include <vector>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Shape.h"
@@ -41,7 +42,8 @@ std::unique_ptr<TextField> text(const QString& content, double size, QRgb color,
     return field;
 }
 
-std::unique_ptr<DisplayObject> row(int index, double width, double u, const std::shared_ptr<BitmapData>& icon)
+std::unique_ptr<DisplayObject> row(int index, double width, double u, const std::shared_ptr<BitmapData>& icon,
+                                   const std::vector<QString>& titles)
 {
     auto item = std::make_unique<DisplayObject>();
     item->setName("row" + std::to_string(index));
@@ -60,7 +62,9 @@ std::unique_ptr<DisplayObject> row(int index, double width, double u, const std:
     mark->setPos(8 * u, (ROW - 24) / 2 * u);
     item->addChild(std::move(mark));
 
-    auto title = text(QString("Call the plumber about the sink %1").arg(index + 1), 13 * u, 0x1F2933, true);
+    QString name = titles.empty() ? QString("Call the plumber about the sink %1").arg(index + 1)
+                                  : titles[static_cast<std::size_t>(index) % titles.size()];
+    auto title = text(name, 13 * u, 0x1F2933, true);
     title->setPos(40 * u, 2 * u);
     item->addChild(std::move(title));
     auto detail = text("Home repairs  \u00B7  due tomorrow  \u00B7  @phone", 10 * u, 0x6B7785, false);
@@ -85,18 +89,19 @@ std::unique_ptr<DisplayObject> row(int index, double width, double u, const std:
 
 void ListScreen::build(platform::ui::Stage& stage)
 {
-    double u = stage.densityClass() / 160.0;
-    double width = stage.stageWidth();
     stage.setColor(Qt::white);
-    DisplayObject& root = stage.content();
+    fill(stage.content(), stage.stageWidth(), stage.stageHeight(), stage.densityClass() / 160.0, Look{});
+}
 
+void ListScreen::fill(DisplayObject& root, double width, double height, double u, const Look& look)
+{
     auto bar = std::make_unique<Shape>();
-    bar->graphics().beginGradientFill({0x3A6EA5, 0x22497E}, {1, 1}, {0, 255},
+    bar->graphics().beginGradientFill({look.barTop, look.barBottom}, {1, 1}, {0, 255},
                                       {width, BAR * u, std::numbers::pi / 2, 0, 0});
     bar->graphics().drawRect(0, 0, width, BAR * u);
     bar->graphics().endFill();
     root.addChild(std::move(bar));
-    auto title = text("Today", 18 * u, 0xFFFFFF, true);
+    auto title = text(look.title, 18 * u, 0xFFFFFF, true);
     title->setPos((width - title->width()) / 2, (BAR * u - title->height()) / 2);
     root.addChild(std::move(title));
 
@@ -104,10 +109,15 @@ void ListScreen::build(platform::ui::Stage& stage)
     auto list = std::make_unique<DisplayObject>();
     list->setName("rows");
     list->setPos(0, BAR * u);
-    list->setMaskRect(QRectF(0, 0, width, stage.stageHeight() - BAR * u));
+    list->setMaskRect(QRectF(0, 0, width, height - BAR * u));
     for (int i = 0; i < ROWS; ++i)
-        list->addChild(row(i, width, u, icon));
+        list->addChild(row(i, width, u, icon, look.titles));
     root.addChild(std::move(list));
+}
+
+double ListScreen::barHeight(double u)
+{
+    return BAR * u;
 }
 
 DisplayObject& ListScreen::rows(platform::ui::Stage& stage)

@@ -4,12 +4,18 @@
 
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/core/TouchInteractionEvent.h"
 
 namespace tivora::platform::ui {
 
 LabelItemRenderer::LabelItemRenderer()
 {
     addEventListener(MouseEvent::MOUSE_DOWN, [this](events::Event&) { pressed(); });
+    // A scroller took the press for a drag: the row is no longer being tapped.
+    addEventListener(TouchInteractionEvent::TOUCH_INTERACTION_START, [this](events::Event&) {
+        if (down_)
+            released();
+    });
 }
 
 LabelItemRenderer::~LabelItemRenderer() = default;

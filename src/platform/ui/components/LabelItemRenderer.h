@@ -10,8 +10,9 @@ namespace tivora::platform::ui {
 
 // A list row that shows its label: the text in the row's text styles, inside the
 // paddings and in the middle of the row's height, over a background that shows
-// whether the row is selected or pressed, with a separator line at the bottom. The
-// whole row takes presses.
+// whether the row is selected or pressed (until the finger is lifted, or a scroller
+// takes the press for a drag), with a separator line at the bottom. The whole row
+// takes presses.
 //
 // Styles: "paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "minHeight",
 // "backgroundColor", "selectedColor", "pressedColor", "separatorColor",

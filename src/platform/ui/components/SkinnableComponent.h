@@ -22,8 +22,9 @@ class SkinnableComponent : public UIComponent
 
 public:
     // The parts a control may find in its skin.
-    static constexpr std::array<const char*, 6> SKIN_PARTS = {"contentGroup",  "dataGroup", "textDisplay",
-                                                              "promptDisplay", "border",    "scroller"};
+    static constexpr std::array<const char*, 8> SKIN_PARTS = {"contentGroup",        "dataGroup",        "textDisplay",
+                                                              "promptDisplay",       "border",           "scroller",
+                                                              "horizontalScrollBar", "verticalScrollBar"};
 
     ~SkinnableComponent() override;
 

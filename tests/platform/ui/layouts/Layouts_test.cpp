@@ -13,6 +13,7 @@
 #include "platform/ui/layouts/ButtonBarLayout.h"
 #include "platform/ui/layouts/HorizontalLayout.h"
 #include "platform/ui/layouts/VerticalLayout.h"
+#include "support/ui/Box.h"
 #include "support/ui/QtPrint.h"
 #include "support/ui/StageHarness.h"
 
@@ -21,24 +22,7 @@ namespace {
 
 constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 
-// A light element of a known preferred size and baseline, which takes whatever
-// layout size it is given.
-class Box : public LightElement
-{
-public:
-    Box(double width, double height, double baseline = 0) : width_(width), height_(height), baseline_(baseline) {}
-
-    double getPreferredBoundsWidth(bool = true) const override { return width_; }
-    double getPreferredBoundsHeight(bool = true) const override { return height_; }
-    double baselinePosition() const override { return baseline_; }
-
-    QRectF placed() const { return {x(), y(), getLayoutBoundsWidth(), getLayoutBoundsHeight()}; }
-
-private:
-    double width_;
-    double height_;
-    double baseline_;
-};
+using testing::ui::Box;
 
 class LayoutTest : public ::testing::Test
 {
@@ -74,32 +58,8 @@ protected:
     }
 };
 
-struct Constrained
-{
-    const char* scenario;
-    LayoutConstraints constraints;
-    double percentWidth;
-    double percentHeight;
-    double minWidth;
-    double maxWidth;
-    QRectF expected;
-};
-
-LayoutConstraints with(std::optional<double> left, std::optional<double> right, std::optional<double> top,
-                       std::optional<double> bottom, std::optional<double> horizontalCenter = std::nullopt,
-                       std::optional<double> verticalCenter = std::nullopt,
-                       std::optional<double> baseline = std::nullopt)
-{
-    LayoutConstraints c;
-    c.left = left;
-    c.right = right;
-    c.top = top;
-    c.bottom = bottom;
-    c.horizontalCenter = horizontalCenter;
-    c.verticalCenter = verticalCenter;
-    c.baseline = baseline;
-    return c;
-}
+using testing::ui::Constrained;
+using testing::ui::with;
 
 class BasicLayoutTest : public LayoutTest, public ::testing::WithParamInterface<Constrained>
 {};
