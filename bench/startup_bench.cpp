@@ -1,102 +1,142 @@
-// The start-up on the large database, in process: from the construction of the app to
-// the answer of the eleventh menu counter, as the counter report waits for it. The
-// file was started on once before, so its default user id is already replaced, and
-// every start after that reads it as a returning user's phone does. Sync is off, so
-// no remote call is made.
+// The start of the app on a long-used account: from building the app to the last of
+// the start-up's eleven counter answers in the menu model, and to the moment nothing
+// is left to do. The day's processing has already run on the file, as on every start
+// after the first of a day.
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
 #include "bench/LargeDatabase.h"
 #include "bench/QuietNotices.h"
-#include "model/constants/DatabaseSetup.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
+#include "shell/NavigationManager.h"
 #include "support/TemporaryFolder.h"
 
+namespace tivora {
 namespace {
 
-using namespace tivora;
 using Clock = std::chrono::steady_clock;
 
 using bench::QuietNotices;
 
-// Notes when every section of the main menu has answered.
-class MenuAnswers final : public shell::MenuCounters
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The times of one start, each from the moment the app is built.
+struct StartTimes
+{
+    double built = 0;
+    double started = 0;
+    double counted = 0;
+    double idle = 0;
+};
+
+// The storage folder of a phone with the large database, after the first start of the
+// day made the user's id its own, archived the done tasks and made today's occurrences.
+class Installation
 {
 public:
-    void setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult&) override
+    Installation()
     {
-        if (!section || !section->id() || section->hasItem())
-            return;
-        answered.insert(*section->id());
-        if (answered.size() == 11 && !complete)
-            complete = Clock::now();
-    }
-
-    std::set<std::string> answered;
-    std::optional<Clock::time_point> complete;
-};
-
-struct Storage
-{
-    test::TemporaryFolder folder;
-    platform::runtime::Runtime runtime{{folder.path() / "app", folder.path() / "storage", folder.path() / "home",
-                                        std::string("Linux"), std::string("6.1.0"), 160}};
-};
-
-// Starts the app once on the storage; answers when the eleventh counter came, from
-// the construction on, or none when it never came.
-std::optional<Clock::duration> startOnce(const Storage& storage)
-{
-    platform::loop::BlockingRunLoop loop;
-    auto counters = std::make_shared<MenuAnswers>();
-    const auto begin = Clock::now();
-    app::ApplicationSettings settings;
-    settings.syncUrl = "https://sync.invalid/";
-    settings.passwordKey = bench::PASSWORD_KEY;
-    auto application = std::make_unique<app::Application>(storage.runtime, loop, std::move(settings),
-                                                          std::make_shared<QuietNotices>(), counters);
-    if (application->start().error)
-        return std::nullopt;
-    loop.runUntilIdle();
-    if (!counters->complete)
-        return std::nullopt;
-    return *counters->complete - begin;
-}
-
-const Storage& largeStorage()
-{
-    static const Storage* storage = [] {
-        auto* made = new Storage;
-        const auto file = made->folder.path() / "storage" / model::DatabaseSetup::DB_NAME;
-        std::filesystem::create_directories(file.parent_path());
-        if (bench::LargeDatabase::build(file.parent_path()).error || !startOnce(*made))
+        const auto data = folder_.path() / "storage" / "data";
+        std::filesystem::create_directories(data);
+        if (bench::LargeDatabase::build(data).error)
             std::abort();
-        return made;
-    }();
-    return *storage;
+        start();
+    }
+
+    StartTimes start()
+    {
+        platform::loop::BlockingRunLoop loop;
+        StartTimes times;
+        const auto begin = Clock::now();
+        auto app = std::make_unique<app::Application>(runtime_, loop, app::ApplicationSettings{},
+                                                      std::make_shared<QuietNotices>());
+        times.built = msBetween(begin, Clock::now());
+        if (app->start().error)
+            std::abort();
+        times.started = msBetween(begin, Clock::now());
+        // The answer for "repeating" names no row and the other ten are counted by
+        // queries queued before the second statements of the sections that have one, so
+        // the last of the ten rows to take its first answer takes the eleventh. Every row
+        // starts from a number no answer gives, so its first answer changes it.
+        auto& menu = app->get<shell::NavigationManager>();
+        std::size_t rowsAnswered = 0;
+        std::vector<platform::events::Subscription> rows;
+        for (const auto& row : *menu.menuItems()) {
+            constexpr auto none = std::numeric_limits<std::uint32_t>::max();
+            row->updateConters(none, none);
+            rows.push_back(
+                row->listen(ui::MenuItem::COUNT_CHANGED, [&, answered = false](platform::events::Event&) mutable {
+                    if (std::exchange(answered, true))
+                        return;
+                    if (++rowsAnswered == 10)
+                        times.counted = msBetween(begin, Clock::now());
+                }));
+        }
+        loop.runUntilIdle();
+        times.idle = msBetween(begin, Clock::now());
+        if (rowsAnswered != 10 || menu.answerCount() < 11)
+            std::abort();
+        rows.clear();
+        app.reset();
+        loop.runUntilIdle();
+        return times;
+    }
+
+private:
+    test::TemporaryFolder folder_;
+    platform::runtime::Runtime runtime_{{folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home",
+                                         std::string("Linux"), std::string("6.1.0"), 160}};
+};
+
+Installation& installation()
+{
+    static Installation made;
+    return made;
 }
 
-void StartToEleventhCounter(benchmark::State& state)
+// Each iteration is one start; the time is to the eleventh counter answer, and the
+// counters give the split of the average start.
+void StartToTheLastCounter(benchmark::State& state)
 {
-    const Storage& storage = largeStorage();
+    auto& phone = installation();
+    StartTimes sum;
     for (auto _ : state) {
-        auto elapsed = startOnce(storage);
-        if (!elapsed) {
-            state.SkipWithError("a counter did not answer");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(*elapsed).count());
+        auto times = phone.start();
+        state.SetIterationTime(times.counted / 1000.0);
+        sum.built += times.built;
+        sum.started += times.started;
+        sum.counted += times.counted;
+        sum.idle += times.idle;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["built ms"] = sum.built / n;
+    state.counters["checked and built ms"] = sum.started / n;
+    state.counters["eleventh answer ms"] = sum.counted / n;
+    state.counters["idle ms"] = sum.idle / n;
 }
-BENCHMARK(StartToEleventhCounter)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(StartToTheLastCounter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void StartToIdle(benchmark::State& state)
+{
+    auto& phone = installation();
+    for (auto _ : state)
+        state.SetIterationTime(phone.start().idle / 1000.0);
+}
+BENCHMARK(StartToIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
+} // namespace tivora

@@ -72,13 +72,6 @@ constexpr const char* email = "ada@example.com";
 constexpr const char* password = "correct horse";
 using bench::QuietNotices;
 
-// The menu counters, which the benchmark does not look at.
-class QuietCounters final : public shell::MenuCounters
-{
-public:
-    void setMenuStats(const std::shared_ptr<ui::Section>&, const data::KeyedResult&) override {}
-};
-
 // One phone as the app starts it (its own storage folder, whose database file the
 // start-up makes from the blueprint, every store, manager and map), with sync switched
 // on and signed in to an account of its own loopback service, after the first sync
@@ -100,8 +93,8 @@ public:
         settings.syncUrl = service.baseAddress();
         settings.passwordKey = bench::PASSWORD_KEY;
         settings.monitors = sync::reachabilityMonitor(loop, service.pingHost());
-        application_ = std::make_unique<app::Application>(
-            runtime_, loop, std::move(settings), std::make_shared<QuietNotices>(), std::make_shared<QuietCounters>());
+        application_ =
+            std::make_unique<app::Application>(runtime_, loop, std::move(settings), std::make_shared<QuietNotices>());
         if (application_->start().error)
             std::abort();
         loop.runUntilIdle();

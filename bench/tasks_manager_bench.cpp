@@ -23,14 +23,17 @@
 #include "events/BulkEditEvent.h"
 #include "events/ChangeLogEvent.h"
 #include "events/TaskEvent.h"
+#include "maps/NavigationEventMap.h"
 #include "maps/TasksEventMap.h"
 #include "model/constants/DatabaseSetup.h"
+#include "navigators/MapDescriptor.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/maps/InstanceRegistry.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "shell/CSSEmbeddedAsset.h"
 #include "shell/GlobalStateManager.h"
-#include "support/RecordedCounters.h"
+#include "shell/NavigationManager.h"
 #include "support/RecordedNotices.h"
 #include "support/TemporaryFolder.h"
 #include "sync/SyncManager.h"
@@ -90,13 +93,16 @@ public:
         registry.put(std::make_shared<business::TagsManager>(app));
         registry.put(std::make_shared<shell::GlobalStateManager>(app, loop));
         registry.put(std::make_shared<TasksManager>(app));
+        registry.put(std::make_shared<navigators::MapDescriptor>());
+        registry.put(std::make_shared<shell::CSSEmbeddedAsset>());
+        registry.put(std::make_shared<shell::NavigationManager>(app, registry.get<shell::CSSEmbeddedAsset>()));
         registry.put(std::make_shared<sync::SyncManager>(app, loop, sync::ServiceMonitorFactory{}));
         registry.put<shell::Notices>(notices);
-        registry.put<shell::MenuCounters>(counters);
         auto user = std::make_shared<model::User>();
         user->setId("u1");
         registry.get<shell::GlobalStateManager>().setCurrentUser(user);
         manager().setUser(user);
+        navigation = std::make_unique<maps::NavigationEventMap>(app, registry);
         map = std::make_unique<maps::TasksEventMap>(app, registry);
         records = app.listen(events::ChangeLogEvent::ADD, [this](platform::events::Event&) { ++logged; });
 
@@ -110,6 +116,7 @@ public:
     ~Road()
     {
         map.reset();
+        navigation.reset();
         service_.reset();
     }
 
@@ -118,9 +125,9 @@ public:
     platform::loop::BlockingRunLoop loop;
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
+    std::unique_ptr<maps::NavigationEventMap> navigation;
     std::unique_ptr<maps::TasksEventMap> map;
     std::shared_ptr<test::RecordedNotices> notices = std::make_shared<test::RecordedNotices>();
-    std::shared_ptr<test::RecordedCounters> counters = std::make_shared<test::RecordedCounters>();
     // The change-log records change capture sent.
     std::size_t logged = 0;
     platform::events::Subscription records;
@@ -137,6 +144,8 @@ void QuickAddInToday(benchmark::State& state)
     auto today = road.manager().todayTasks();
     int added = 0;
     TasksManager::TaskPtr task;
+    auto& menu = road.registry.get<shell::NavigationManager>();
+    const std::size_t answeredBefore = menu.answerCount();
     for (auto _ : state) {
         task = today->createTask();
         task->setTitle(fmt::format("Quick task {}", added++));
@@ -148,7 +157,7 @@ void QuickAddInToday(benchmark::State& state)
         !today->contains(task))
         state.SkipWithError("the task did not reach Today");
     state.counters["counters asked per add"] =
-        static_cast<double>(road.counters->answered.size()) / static_cast<double>(std::max(added, 1));
+        static_cast<double>(menu.answerCount() - answeredBefore) / static_cast<double>(std::max(added, 1));
 }
 BENCHMARK(QuickAddInToday)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -11,35 +11,41 @@
 #include "maps/TasksEventMap.h"
 #include "shell/ApplicationEvent.h"
 #include "shell/MainEventMap.h"
+#include "shell/StatesEventMap.h"
 #include "sync/SyncingEventMap.h"
 #include "sync/UsersEventMap.h"
 
 namespace tivora::app {
 
 Application::Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
-                         ApplicationSettings settings, std::shared_ptr<shell::Notices> notices,
-                         std::shared_ptr<shell::MenuCounters> counters)
+                         ApplicationSettings settings, std::shared_ptr<shell::Notices> notices)
 {
     registry_.put<shell::Notices>(std::move(notices));
-    registry_.put<shell::MenuCounters>(std::move(counters));
 
     auto& app = dispatcher_;
-    maps_.push_back(std::make_unique<maps::ContactsEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<maps::ContextsEventMap>(app, registry_));
-    managerInjection_ = std::make_unique<maps::InterManagerInjectionMap>(registry_);
+    auto& screens = settings.screenMaps;
+    add("AndroidMap", screens.androidMap);
+    add("ContactsEventMap", std::make_unique<maps::ContactsEventMap>(app, registry_));
+    add("ContextsEventMap", std::make_unique<maps::ContextsEventMap>(app, registry_));
+    add("InjectionEventMap", screens.injectionEventMap);
+    add("InterManagerInjectionMap", std::make_unique<maps::InterManagerInjectionMap>(app, registry_));
     auto main = std::make_unique<shell::MainEventMap>(app, registry_, runtime, loop, std::move(settings.passwordKey),
-                                                      std::move(settings.monitors));
+                                                      std::move(settings.monitors), std::move(settings.pictures));
     main_ = main.get();
-    maps_.push_back(std::move(main));
-    maps_.push_back(std::make_unique<maps::NavigationEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<maps::NotificationsEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<maps::PreferencesEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<maps::ProjectsEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<sync::SyncingEventMap>(app, registry_, loop, std::move(settings.syncUrl),
-                                                            settings.clientOptions));
-    maps_.push_back(std::make_unique<maps::TagsEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<maps::TasksEventMap>(app, registry_));
-    maps_.push_back(std::make_unique<sync::UsersEventMap>(app, registry_));
+    add("MainEventMap", std::move(main));
+    add("NavigationEventMap", std::make_unique<maps::NavigationEventMap>(app, registry_));
+    add("NotificationsEventMap", std::make_unique<maps::NotificationsEventMap>(app, registry_));
+    add("PhoneMap", screens.phoneMap);
+    add("PreferencesEventMap", std::make_unique<maps::PreferencesEventMap>(app, registry_));
+    add("ProjectsEventMap", std::make_unique<maps::ProjectsEventMap>(app, registry_));
+    add("StatesEventMap", std::make_unique<shell::StatesEventMap>(app, registry_));
+    add("StyleEventMap", screens.styleEventMap);
+    add("SyncingEventMap", std::make_unique<sync::SyncingEventMap>(app, registry_, loop, std::move(settings.syncUrl),
+                                                                   settings.clientOptions));
+    add("TagsEventMap", std::make_unique<maps::TagsEventMap>(app, registry_));
+    add("TaskListInjectorsMap", screens.taskListInjectorsMap);
+    add("TasksEventMap", std::make_unique<maps::TasksEventMap>(app, registry_));
+    add("UsersEventMap", std::make_unique<sync::UsersEventMap>(app, registry_));
 }
 
 Application::~Application() = default;
@@ -59,6 +65,27 @@ void Application::activate()
 void Application::deactivate()
 {
     announce(shell::ApplicationEvent::DEACTIVATE);
+}
+
+std::vector<std::string> Application::mapNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& created : maps_)
+        names.push_back(created.name);
+    return names;
+}
+
+void Application::add(std::string name, std::unique_ptr<platform::maps::EventMap> map)
+{
+    maps_.push_back({std::move(name), std::move(map)});
+}
+
+void Application::add(std::string name, const MapFactory& factory)
+{
+    auto map = factory ? factory(dispatcher_, registry_) : nullptr;
+    if (!map)
+        map = std::make_unique<platform::maps::EventMap>(dispatcher_, registry_);
+    add(std::move(name), std::move(map));
 }
 
 void Application::announce(const char* type)

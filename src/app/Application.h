@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "platform/maps/InstanceRegistry.h"
 #include "platform/remote/HttpWorker.h"
 #include "platform/runtime/Runtime.h"
-#include "shell/MenuCounters.h"
+#include "shell/CSSEmbeddedAsset.h"
 #include "shell/Notices.h"
 #include "sync/ServiceMonitor.h"
 
@@ -21,25 +22,45 @@ class MainEventMap;
 
 namespace tivora::app {
 
+// Makes one of the maps that build or name screen classes, on the application
+// dispatcher and the registry of shared instances.
+using MapFactory = std::function<std::unique_ptr<platform::maps::EventMap>(platform::events::EventDispatcher&,
+                                                                           platform::maps::InstanceRegistry&)>;
+
+// The maps of the screens, one factory per place; an empty factory leaves an empty map
+// in its place (the app without a window has none of them).
+struct ScreenMaps
+{
+    MapFactory androidMap;
+    MapFactory injectionEventMap;
+    MapFactory phoneMap;
+    MapFactory styleEventMap;
+    MapFactory taskListInjectorsMap;
+};
+
 // What the app is built with: where the sync service answers, the key of the stored
-// password, how the service's reachability is checked and how long a call may take.
+// password, how the service's reachability is checked and how long a call may take,
+// the screens' maps, and where the pictures the style sheet declares are looked up
+// (none without a window: no icons).
 struct ApplicationSettings
 {
     std::string syncUrl;
     std::string passwordKey;
     sync::ServiceMonitorFactory monitors;
     platform::remote::HttpOptions clientOptions;
+    ScreenMaps screenMaps;
+    shell::CSSEmbeddedAsset::Lookup pictures;
 };
 
 // The app below its screens: the application dispatcher, the one shared instance of
-// every class, and the event maps, created in the root's alphabetical order so that
-// maps handling the same request run in that order. The host reports the app's life
-// to it; the screens' own maps take their places in the same order when they come.
+// every class, and the eighteen event maps, created in the root's alphabetical order
+// so that maps handling the same request run in that order. The host reports the app's
+// life to it.
 class Application
 {
 public:
     Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
-                std::shared_ptr<shell::Notices> notices, std::shared_ptr<shell::MenuCounters> counters);
+                std::shared_ptr<shell::Notices> notices);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -60,18 +81,27 @@ public:
     template <typename M> M* map() const
     {
         for (const auto& created : maps_)
-            if (auto* found = dynamic_cast<M*>(created.get()))
+            if (auto* found = dynamic_cast<M*>(created.map.get()))
                 return found;
         return nullptr;
     }
+    // The names of the maps, in the order they were created.
+    std::vector<std::string> mapNames() const;
 
 private:
+    struct CreatedMap
+    {
+        std::string name;
+        std::unique_ptr<platform::maps::EventMap> map;
+    };
+
+    void add(std::string name, std::unique_ptr<platform::maps::EventMap> map);
+    void add(std::string name, const MapFactory& factory);
     void announce(const char* type);
 
     platform::events::EventDispatcher dispatcher_;
     platform::maps::InstanceRegistry registry_;
-    std::vector<std::unique_ptr<platform::maps::EventMap>> maps_;
-    std::unique_ptr<platform::maps::InjectionMap> managerInjection_;
+    std::vector<CreatedMap> maps_;
     shell::MainEventMap* main_ = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "app/CounterBoard.h"
 
-#include <iostream>
-#include <sstream>
+#include <algorithm>
 
+#include "app/CounterReport.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Stage.h"
 
@@ -35,20 +35,9 @@ std::unique_ptr<TextField> label(const QString& text, const TextFormat& format)
 
 } // namespace
 
-void CounterBoard::setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult& answer)
+void CounterBoard::showOn(platform::ui::Stage& stage, const shell::NavigationBaseManager& menu)
 {
-    report_.setMenuStats(section, answer);
-    refresh();
-    if (!written_ && report_.complete()) {
-        written_ = true;
-        std::cout << "Menu counters:\n";
-        report_.write(std::cout);
-        std::cout.flush();
-    }
-}
-
-void CounterBoard::showOn(platform::ui::Stage& stage)
-{
+    menu_ = &menu;
     double unit = stage.densityClass() / 160.0;
     stage.setColor(QColor(0xF4F5F7));
     auto board = std::make_unique<platform::ui::DisplayObject>();
@@ -66,7 +55,8 @@ void CounterBoard::showOn(platform::ui::Stage& stage)
     heading->setPos(12 * unit, 56 * unit);
     board->addChild(std::move(heading));
 
-    for (std::size_t i = 0; i < CounterReport::SECTIONS.size(); ++i) {
+    const std::size_t lines = CounterReport::lines(menu).size();
+    for (std::size_t i = 0; i < lines; ++i) {
         double top = (84 + 30 * static_cast<double>(i)) * unit;
         auto rule = std::make_unique<Shape>();
         rule->graphics().beginFill(0xDADDE2);
@@ -78,23 +68,22 @@ void CounterBoard::showOn(platform::ui::Stage& stage)
         rows_.emplace_back(board->addChild(std::move(row)));
     }
     board_ = stage.content().addChild(std::move(board));
+    if (menu.menuItems())
+        for (const auto& row : *menu.menuItems())
+            if (row)
+                followed_.push_back(
+                    row->listen(ui::MenuItem::COUNT_CHANGED, [this](platform::events::Event&) { refresh(); }));
     refresh();
 }
 
 void CounterBoard::refresh()
 {
-    if (!board_)
+    if (!board_ || !menu_)
         return;
-    std::ostringstream lines;
-    report_.write(lines);
-    std::istringstream in(lines.str());
-    std::string line;
-    for (auto& row : rows_) {
-        if (!std::getline(in, line))
-            break;
-        if (row)
-            row->setText(QString::fromStdString(line).trimmed());
-    }
+    const auto lines = CounterReport::lines(*menu_);
+    for (std::size_t i = 0; i < rows_.size() && i < lines.size(); ++i)
+        if (rows_[i])
+            rows_[i]->setText(QString::fromStdString(lines[i]));
 }
 
 } // namespace tivora::app

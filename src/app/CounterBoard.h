@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <vector>
 
-#include "app/CounterReport.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/ui/DisplayObject.h"
 #include "platform/ui/TextField.h"
-#include "shell/MenuCounters.h"
+#include "shell/NavigationBaseManager.h"
 
 namespace tivora::platform::ui {
 class Stage;
@@ -14,22 +14,22 @@ class Stage;
 
 namespace tivora::app {
 
-// The window's content until the screens exist: the menu counters of the main
-// menu's sections, shown as they answer, and written out once all have answered.
-class CounterBoard final : public shell::MenuCounters
+// The window's content until the screens exist: the menu's counted rows, redrawn as
+// their counters change.
+class CounterBoard final
 {
 public:
-    void setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult& answer) override;
-    // Draws the board into the stage's content, at the stage's density.
-    void showOn(platform::ui::Stage& stage);
+    // Draws the board into the stage's content, at the stage's density, and follows the
+    // rows of `menu`, which outlives the board.
+    void showOn(platform::ui::Stage& stage, const shell::NavigationBaseManager& menu);
 
 private:
     void refresh();
 
-    CounterReport report_;
+    const shell::NavigationBaseManager* menu_ = nullptr;
     QPointer<platform::ui::DisplayObject> board_;
     std::vector<QPointer<platform::ui::TextField>> rows_;
-    bool written_ = false;
+    std::vector<platform::events::Subscription> followed_;
 };
 
 } // namespace tivora::app

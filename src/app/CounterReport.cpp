@@ -1,55 +1,47 @@
 #include "app/CounterReport.h"
 
-#include "platform/sql/Row.h"
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "model/constants/NavigationSection.h"
 
 namespace tivora::app {
 
 namespace {
 
-std::int64_t total(const data::KeyedResult& answer, const char* key)
+using NS = model::NavigationSection;
+
+// The rows no counter request ever names.
+constexpr std::array<std::string_view, 3> UNCOUNTED = {NS::ARCHIVES, NS::TRASH, NS::SEARCH};
+
+bool counted(const ui::MenuItem& row)
 {
-    auto rows = answer.rowsAs<platform::sql::Row>(key);
-    if (!rows || rows->empty() || !rows->front().contains("total"))
-        return 0;
-    return platform::fields::toInteger(rows->front().at("total"));
+    return std::find(UNCOUNTED.begin(), UNCOUNTED.end(), row.id()) == UNCOUNTED.end();
 }
 
 } // namespace
 
-void CounterReport::setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult& answer)
+std::vector<std::string> CounterReport::lines(const shell::NavigationBaseManager& menu)
 {
-    // A Future day's count belongs to the day strip, not to a menu row.
-    if (!section || !section->id() || section->hasItem())
-        return;
-    Counts counts;
-    counts.normal = total(answer, "normal");
-    if (answer.has("alert"))
-        counts.alert = total(answer, "alert");
-    counts_[*section->id()] = counts;
-}
-
-bool CounterReport::complete() const
-{
-    for (const char* id : SECTIONS)
-        if (!counts_.count(id))
-            return false;
-    return true;
-}
-
-void CounterReport::write(std::ostream& out) const
-{
-    for (const char* id : SECTIONS) {
-        out << "  " << id << " ";
-        auto found = counts_.find(id);
-        if (found == counts_.end()) {
-            out << "no answer\n";
+    std::vector<std::string> out;
+    if (!menu.menuItems())
+        return out;
+    for (const auto& row : *menu.menuItems()) {
+        if (!row || !counted(*row))
             continue;
-        }
-        out << found->second.normal;
-        if (found->second.alert)
-            out << " (alert " << *found->second.alert << ")";
-        out << "\n";
+        std::string line = row->label() + " " + std::to_string(row->count());
+        if (row->countAlert())
+            line += " (alert " + std::to_string(row->countAlert()) + ")";
+        out.push_back(std::move(line));
     }
+    return out;
+}
+
+void CounterReport::write(const shell::NavigationBaseManager& menu, std::ostream& out)
+{
+    for (const auto& line : lines(menu))
+        out << "  " << line << "\n";
 }
 
 } // namespace tivora::app

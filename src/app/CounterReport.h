@@ -1,40 +1,21 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "shell/MenuCounters.h"
+#include "shell/NavigationBaseManager.h"
 
 namespace tivora::app {
 
-// Stands in for the menu until the screens exist: keeps the counters of the main
-// menu's eleven sections as their answers come, and writes them out in menu order.
-class CounterReport final : public shell::MenuCounters
+// The menu's counters as text, until the screens show them: one line for each row of
+// the main menu that counters reach, in menu order, such as "TODAY 5 (alert 2)".
+class CounterReport
 {
 public:
-    static constexpr std::array<const char*, 11> SECTIONS = {"inbox",  "today",      "next",         "waiting",
-                                                             "future", "backburner", "projects",     "contexts",
-                                                             "tags",   "repeating",  "notifications"};
-
-    void setMenuStats(const std::shared_ptr<ui::Section>& section, const data::KeyedResult& answer) override;
-
-    // Whether every section of the menu has answered.
-    bool complete() const;
-    // One line per section: "today 3 (alert 1)"; a section without an answer reads
-    // "no answer".
-    void write(std::ostream& out) const;
-
-private:
-    struct Counts
-    {
-        std::int64_t normal = 0;
-        std::optional<std::int64_t> alert;
-    };
-    std::map<std::string, Counts> counts_;
+    static std::vector<std::string> lines(const shell::NavigationBaseManager& menu);
+    // The lines, each indented by two blanks and ended.
+    static void write(const shell::NavigationBaseManager& menu, std::ostream& out);
 };
 
 } // namespace tivora::app

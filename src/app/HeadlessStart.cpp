@@ -6,6 +6,7 @@
 #include "app/CounterReport.h"
 #include "app/StartupText.h"
 #include "platform/loop/BlockingRunLoop.h"
+#include "shell/NavigationManager.h"
 #include "sync/SyncManager.h"
 
 namespace tivora::app {
@@ -13,8 +14,7 @@ namespace tivora::app {
 int runHeadless(const platform::runtime::Runtime& runtime)
 {
     platform::loop::BlockingRunLoop loop;
-    auto counters = std::make_shared<CounterReport>();
-    Application app(runtime, loop, applicationSettings(loop), std::make_shared<ConsoleNotices>(), counters);
+    Application app(runtime, loop, applicationSettings(loop), std::make_shared<ConsoleNotices>());
 
     const business::SetupResult& result = app.start();
     if (result.error) {
@@ -24,13 +24,9 @@ int runHeadless(const platform::runtime::Runtime& runtime)
     std::cout << describe(result) << "\n";
     loop.runUntilIdle();
     std::cout << "Menu counters:\n";
-    counters->write(std::cout);
+    CounterReport::write(app.get<shell::NavigationManager>(), std::cout);
     if (auto* engine = app.registry().find<sync::SyncManager>(); engine && engine->lastFault())
         std::cerr << "tivora: sync: " << engine->lastFault()->message << "\n";
-    if (!counters->complete()) {
-        std::cerr << "tivora: not every menu counter answered\n";
-        return 1;
-    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "business/TagsManager.h"
 
 #include <sstream>
+#include <tuple>
 
 #include "events/TagEvent.h"
 #include "platform/date/Clock.h"
@@ -17,6 +18,30 @@ TagsManager::TagsManager(platform::events::EventDispatcher& appDispatcher)
                                    .addedAt = ItemsManagerSettings::AddedAt::Last,
                                    .keepsHeldOnReAdd = false})
 {}
+
+namespace {
+
+// What a list of tags shows of a tag.
+auto shownOf(const model::Tag& tag)
+{
+    return std::make_tuple(tag.name(), tag.totalTasks(), tag.totalAlertTasks());
+}
+
+} // namespace
+
+model::ChangeResult TagsManager::itemUpdated(const Item& tag)
+{
+    Item existing = tag ? held(tag->id().value_or("")) : nullptr;
+    if (!existing)
+        return ItemsManager::itemUpdated(tag);
+    const auto before = shownOf(*existing);
+    auto result = ItemsManager::itemUpdated(tag);
+    const auto& list = listProperty().get();
+    if (list && shownOf(*existing) != before)
+        if (auto position = list->getItemIndex(existing))
+            list->setItemAt(existing, *position);
+    return result;
+}
 
 void TagsManager::setTagStats(const std::vector<Item>& tags)
 {

@@ -36,7 +36,10 @@ public:
     // Called once the store has written the item.
     using ItemsManager::itemAdded;
     using ItemsManager::itemDeleted;
-    using ItemsManager::itemUpdated;
+    // A held tag whose name or totals change in the update is reported by the list, as
+    // replaced by itself: the tag sub-menu follows the list's reports, and the recount
+    // after a task change leaves the list the same object.
+    model::ChangeResult itemUpdated(const Item& tag);
 
     // Leaves an empty, loaded list; nothing loads it again.
     void resetData() { takeRows(std::nullopt); }

@@ -26,6 +26,9 @@ struct ContactsArea
     static constexpr auto renameInTasks = &business::TasksManager::contactUpdated;
     // Clears the assignee, the assignment date and the shared flag.
     static constexpr auto clearInTasks = &business::TasksManager::contactDeleted;
+    static constexpr const char* NOT_ADDED = FailedChangeMessages::CONTACT_NOT_ADDED;
+    static constexpr const char* NOT_RENAMED = FailedChangeMessages::CONTACT_NOT_RENAMED;
+    static constexpr const char* NOT_DELETED = FailedChangeMessages::CONTACT_NOT_DELETED;
     static constexpr const char* RELATED_KIND = "contact";
     static constexpr bool RELOADS = true;
 };

@@ -25,6 +25,9 @@ struct ContextsArea
     static constexpr auto deleted = &Manager::contextDeleted;
     static constexpr auto renameInTasks = &business::TasksManager::contextUpdated;
     static constexpr auto clearInTasks = &business::TasksManager::contextDeleted;
+    static constexpr const char* NOT_ADDED = FailedChangeMessages::CONTEXT_NOT_ADDED;
+    static constexpr const char* NOT_RENAMED = FailedChangeMessages::CONTEXT_NOT_RENAMED;
+    static constexpr const char* NOT_DELETED = FailedChangeMessages::CONTEXT_NOT_DELETED;
     static constexpr const char* RELATED_KIND = "context";
     static constexpr bool RELOADS = true;
 };

@@ -7,6 +7,7 @@
 #include "business/TasksManager.h"
 #include "data/TaskDAO.h"
 #include "data/TasksGateway.h"
+#include "maps/FailedChangeMessages.h"
 #include "platform/maps/EventMap.h"
 #include "shell/GlobalStateManager.h"
 #include "shell/Notices.h"
@@ -24,7 +25,8 @@ namespace tivora::maps {
 // the manager takes it, its change result goes to change capture, its message is shown
 // and the result event carries the item to the task editor. A removal then clears the
 // item from every task that refers to it, in one transaction. A write that fails
-// announces the area's error event and changes nothing held.
+// announces the area's error event, changes nothing held and tells the user, with the
+// area's title of what failed.
 template <typename Area> class GroupingEventMap : public platform::maps::EventMap
 {
 protected:
@@ -55,7 +57,7 @@ protected:
                     changed((get<Manager>().*Area::added)(item));
                     announceResult(Result::ADD_RESULT, item);
                 },
-                [this](const platform::async::Fault&) { announce(Result(Result::ADD_ERROR)); });
+                [this](const platform::async::Fault&) { failed(Result::ADD_ERROR, Area::NOT_ADDED); });
         });
         on<Request>(Request::SAVE, [this](Request& request) {
             auto item = request.*Area::item;
@@ -68,7 +70,7 @@ protected:
                     (get<business::TasksManager>().*Area::renameInTasks)(*item);
                     announceResult(Result::UPDATE_RESULT, item);
                 },
-                [this](const platform::async::Fault&) { announce(Result(Result::UPDATE_ERROR)); });
+                [this](const platform::async::Fault&) { failed(Result::UPDATE_ERROR, Area::NOT_RENAMED); });
         });
         on<Request>(Request::REMOVE, [this](Request& request) {
             auto item = request.*Area::item;
@@ -81,7 +83,7 @@ protected:
                     announceResult(Result::DELETE_RESULT, item);
                     clearFromTasks(item);
                 },
-                [this](const platform::async::Fault&) { announce(Result(Result::DELETE_ERROR)); });
+                [this](const platform::async::Fault&) { failed(Result::DELETE_ERROR, Area::NOT_DELETED); });
         });
         if constexpr (Area::RELOADS)
             // A pulled item is read again and taken as it is stored; nothing is logged back.
@@ -102,6 +104,12 @@ private:
         get<sync::SyncManager>().itemChanged(result);
         if (result.message && !result.message->empty())
             get<shell::Notices>().show(*result.message);
+    }
+
+    void failed(const char* errorType, const char* title)
+    {
+        announce(Result(errorType));
+        get<shell::Notices>().showError(title, FailedChangeMessages::TEXT);
     }
 
     void announceResult(const char* type, const ItemPtr& item)

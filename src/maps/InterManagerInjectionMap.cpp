@@ -7,6 +7,7 @@
 #include "business/TagsManager.h"
 #include "business/TasksManager.h"
 #include "shell/GlobalStateManager.h"
+#include "shell/NavigationManager.h"
 #include "sync/SyncManager.h"
 #include "sync/UserManager.h"
 
@@ -22,10 +23,13 @@ using sync::UserManager;
 
 } // namespace
 
-InterManagerInjectionMap::InterManagerInjectionMap(platform::maps::InstanceRegistry& registry) : InjectionMap(registry)
+InterManagerInjectionMap::InterManagerInjectionMap(platform::events::EventDispatcher& dispatcher,
+                                                   platform::maps::InstanceRegistry& registry)
+    : EventMap(dispatcher, registry)
 {
     injectIntoGlobalState();
     injectIntoTasksManager();
+    injectIntoMenuModel();
     injectIntoSyncManager();
     injectIntoPreferencesManager();
     injectIntoNotificationsManager();
@@ -75,6 +79,28 @@ void InterManagerInjectionMap::injectIntoTasksManager()
         follow(
             tags, TagsManager::TAGS_CHANGED, [&tags] { return tags.tagsIndex(); },
             [&tasks](auto index) { tasks.setTags(std::move(index)); });
+    });
+}
+
+void InterManagerInjectionMap::injectIntoMenuModel()
+{
+    injectInto<shell::NavigationManager>([this](shell::NavigationManager& menu) {
+        auto& projects = get<ProjectsManager>();
+        follow(
+            projects, ProjectsManager::PROJECTS_CHANGED, [&projects] { return projects.projects(); },
+            [&menu](const auto& list) { menu.setProjects(list); });
+        auto& contexts = get<ContextsManager>();
+        follow(
+            contexts, ContextsManager::CONTEXTS_CHANGED, [&contexts] { return contexts.contexts(); },
+            [&menu](const auto& list) { menu.setContexts(list); });
+        auto& tags = get<TagsManager>();
+        follow(
+            tags, TagsManager::TAGS_CHANGED, [&tags] { return tags.tags(); },
+            [&menu](const auto& list) { menu.setTags(list); });
+        auto& users = get<UserManager>();
+        follow(
+            users, UserManager::USER_CHANGE, [&users] { return users.userIsRegistered(); },
+            [&menu](bool registered) { menu.setUserIsRegistered(registered); });
     });
 }
 

@@ -1,7 +1,11 @@
 #include "maps/NavigationEventMap.h"
 
+#include "business/TasksManager.h"
+#include "data/Stats.h"
 #include "events/NavigationEvent.h"
+#include "navigators/MapDescriptor.h"
 #include "shell/GlobalStateManager.h"
+#include "shell/NavigationManager.h"
 
 namespace tivora::maps {
 
@@ -23,6 +27,18 @@ NavigationEventMap::NavigationEventMap(platform::events::EventDispatcher& dispat
         if (event.section && event.section->id())
             get<GlobalStateManager>().updateMenuState(*event.section->id());
     });
+    // A failed count leaves the row or day with its last counters.
+    on<NavigationEvent>(NavigationEvent::GET_STATS, [this](NavigationEvent& event) {
+        auto section = event.section;
+        if (!section)
+            return;
+        call(get<data::Stats>().getTotalsBySection(*section), [this, section](const data::KeyedResult& answer) {
+            get<shell::NavigationManager>().setMenuStats(section, answer);
+        });
+        get<business::TasksManager>().statsRequested(section);
+    });
+    injectInto<GlobalStateManager>(
+        [this](GlobalStateManager& state) { state.setNavigationMap(&get<navigators::MapDescriptor>()); });
 }
 
 } // namespace tivora::maps

@@ -6,9 +6,12 @@ namespace tivora::maps {
 
 // The navigation requests of every screen, the back key and the menu buttons, handed
 // to the global state: a screen to show, a step back, a new menu state. A request
-// without a section asks for nothing and is dropped.
+// without a section asks for nothing and is dropped. Every counter request goes to the
+// counter query, whose answer the menu model takes, and to the tasks manager's
+// occurrence horizon. The navigation map is given to the global state as it is built.
 //
-// The registry must hold GlobalStateManager.
+// The registry must hold GlobalStateManager, MapDescriptor, Stats, NavigationManager
+// and TasksManager.
 class NavigationEventMap : public platform::maps::EventMap
 {
 public:

@@ -25,6 +25,9 @@ struct ProjectsArea
     static constexpr auto deleted = &Manager::projectDeleted;
     static constexpr auto renameInTasks = &business::TasksManager::projectUpdated;
     static constexpr auto clearInTasks = &business::TasksManager::projectDeleted;
+    static constexpr const char* NOT_ADDED = FailedChangeMessages::PROJECT_NOT_ADDED;
+    static constexpr const char* NOT_RENAMED = FailedChangeMessages::PROJECT_NOT_RENAMED;
+    static constexpr const char* NOT_DELETED = FailedChangeMessages::PROJECT_NOT_DELETED;
     static constexpr const char* RELATED_KIND = "project";
     // A sync that changed projects loads them all again instead.
     static constexpr bool RELOADS = false;

@@ -8,6 +8,7 @@
 #include "events/TagCollectionEvent.h"
 #include "events/TagEvent.h"
 #include "events/TagStateEvent.h"
+#include "maps/FailedChangeMessages.h"
 #include "shell/GlobalStateManager.h"
 #include "shell/Notices.h"
 #include "sync/SyncManager.h"
@@ -52,17 +53,24 @@ TagsEventMap::TagsEventMap(platform::events::EventDispatcher& dispatcher, platfo
                 changed(get<TagsManager>().itemAdded(tag), true);
                 announceResult(TagStateEvent::ADD_RESULT, tag);
             },
-            [this](const Fault&) { announce(TagStateEvent(TagStateEvent::ADD_ERROR)); });
+            [this](const Fault&) {
+                announce(TagStateEvent(TagStateEvent::ADD_ERROR));
+                notStored(FailedChangeMessages::TAG_NOT_ADDED);
+            });
     });
     on<TagEvent>(TagEvent::SAVE, [this](TagEvent& event) {
         auto tag = event.tag;
         if (!tag)
             return;
-        saveCounted(tag, [this, tag] {
-            changed(get<TagsManager>().itemUpdated(tag), true);
-            get<business::TasksManager>().tagUpdated(*tag);
-            announceResult(TagStateEvent::UPDATE_RESULT, tag);
-        });
+        // A save has no error event of its own; the user is told all the same.
+        saveCounted(
+            tag,
+            [this, tag] {
+                changed(get<TagsManager>().itemUpdated(tag), true);
+                get<business::TasksManager>().tagUpdated(*tag);
+                announceResult(TagStateEvent::UPDATE_RESULT, tag);
+            },
+            [this] { notStored(FailedChangeMessages::TAG_NOT_RENAMED); });
     });
     // After a task used the tag: its last use and link count are stored, quietly.
     on<TagEvent>(TagEvent::SAVE_SOFT, [this](TagEvent& event) {
@@ -81,15 +89,30 @@ TagsEventMap::TagsEventMap(platform::events::EventDispatcher& dispatcher, platfo
                 changed(get<TagsManager>().itemDeleted(tag), true);
                 announceResult(TagStateEvent::DELETE_RESULT, tag);
             },
-            [this](const Fault&) { announce(TagStateEvent(TagStateEvent::DELETE_ERROR)); });
+            [this](const Fault&) {
+                announce(TagStateEvent(TagStateEvent::DELETE_ERROR));
+                notStored(FailedChangeMessages::TAG_NOT_DELETED);
+            });
     });
 }
 
-template <typename Then> void TagsEventMap::saveCounted(const TagPtr& tag, Then then)
+template <typename Then> void TagsEventMap::saveCounted(const TagPtr& tag, Then then, std::function<void()> onFault)
 {
-    call(get<TagDAO>().getTaskCount(tag->id()), [this, tag, then](const data::Records& count) {
-        call(get<TagDAO>().updateRow(*tag, count), [then](const Rows&) { then(); });
-    });
+    std::function<void(const Fault&)> fault;
+    if (onFault)
+        fault = [onFault](const Fault&) { onFault(); };
+    call(
+        get<TagDAO>().getTaskCount(tag->id()),
+        [this, tag, then, fault](const data::Records& count) {
+            call(
+                get<TagDAO>().updateRow(*tag, count), [then](const Rows&) { then(); }, fault);
+        },
+        fault);
+}
+
+void TagsEventMap::notStored(const char* title)
+{
+    get<shell::Notices>().showError(title, FailedChangeMessages::TEXT);
 }
 
 void TagsEventMap::changed(const model::ChangeResult& result, bool showNotice)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "model/vos/ChangeResult.h"
@@ -13,7 +14,8 @@ namespace tivora::maps {
 // removing one. A write is made first; once it answers, the tags manager takes it, its
 // change result goes to change capture and its message (but not a soft save's) is
 // shown. A failed add or removal announces its error event; a failed save announces
-// nothing. The registry must hold TagDAO, TagsManager, TasksManager,
+// nothing. Each tells the user that the change was not stored; a soft save that fails
+// stays quiet. The registry must hold TagDAO, TagsManager, TasksManager,
 // GlobalStateManager, SyncManager and shell::Notices.
 class TagsEventMap : public platform::maps::EventMap
 {
@@ -23,8 +25,11 @@ public:
 private:
     using TagPtr = std::shared_ptr<model::Tag>;
 
-    // Counts the tag's links, then stores it with that count and runs `then`.
-    template <typename Then> void saveCounted(const TagPtr& tag, Then then);
+    // Counts the tag's links, then stores it with that count and runs `then`; a fault of
+    // either step runs `onFault`.
+    template <typename Then> void saveCounted(const TagPtr& tag, Then then, std::function<void()> onFault = {});
+    // Tells the user that the change `title` names was not stored.
+    void notStored(const char* title);
     void changed(const model::ChangeResult& result, bool showNotice);
     void announceResult(const char* type, const TagPtr& tag);
 };

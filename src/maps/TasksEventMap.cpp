@@ -8,7 +8,6 @@
 
 #include "business/TagsManager.h"
 #include "business/TasksManager.h"
-#include "data/Stats.h"
 #include "data/TaskDAO.h"
 #include "data/TasksGateway.h"
 #include "events/BulkEditEvent.h"
@@ -22,11 +21,12 @@
 #include "events/TaskCollectionEvent.h"
 #include "events/TaskEvent.h"
 #include "events/TaskStateEvent.h"
+#include "maps/FailedChangeMessages.h"
 #include "model/constants/NavigationSection.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/sql/Row.h"
 #include "shell/GlobalStateManager.h"
-#include "shell/MenuCounters.h"
+#include "shell/NavigationManager.h"
 #include "shell/Notices.h"
 #include "sync/SyncManager.h"
 
@@ -107,7 +107,6 @@ TasksEventMap::TasksEventMap(platform::events::EventDispatcher& dispatcher, plat
     routeDayChange();
     routeBulkRequests();
     routeRepeating();
-    routeCounters();
 }
 
 void TasksEventMap::routeTaskRequests()
@@ -127,7 +126,10 @@ void TasksEventMap::routeTaskRequests()
                 announce(resultEvent<TaskStateEvent>(TaskStateEvent::ADD_RESULT, task));
                 refreshGroupings();
             },
-            [this](const Fault&) { announce(TaskStateEvent(TaskStateEvent::ADD_ERROR)); });
+            [this](const Fault&) {
+                announce(TaskStateEvent(TaskStateEvent::ADD_ERROR));
+                notStored(FailedChangeMessages::TASK_NOT_ADDED);
+            });
     });
     on<TaskEvent>(TaskEvent::SAVE, [this](TaskEvent& event) {
         auto task = event.task;
@@ -144,7 +146,10 @@ void TasksEventMap::routeTaskRequests()
                 announce(resultEvent<TaskStateEvent>(TaskStateEvent::SAVE_RESULT, task));
                 refreshGroupings();
             },
-            [this](const Fault&) { announce(TaskStateEvent(TaskStateEvent::SAVE_ERROR)); });
+            [this](const Fault&) {
+                announce(TaskStateEvent(TaskStateEvent::SAVE_ERROR));
+                notStored(FailedChangeMessages::TASK_NOT_SAVED);
+            });
     });
     on<TaskEvent>(TaskEvent::DELETE, [this](TaskEvent& event) {
         auto task = event.task;
@@ -234,6 +239,7 @@ void TasksEventMap::routeDayChange()
     });
     on<TaskCollectionEvent>(TaskCollectionEvent::PROCESS_DATE_CHANGE, [this](TaskCollectionEvent&) {
         get<TasksManager>().refreshLists();
+        get<shell::NavigationManager>().refreshDateStats();
         refreshGroupings();
     });
 }
@@ -333,19 +339,6 @@ void TasksEventMap::routeRepeating()
         });
 }
 
-void TasksEventMap::routeCounters()
-{
-    on<events::NavigationEvent>(events::NavigationEvent::GET_STATS, [this](events::NavigationEvent& event) {
-        auto section = event.section;
-        if (!section)
-            return;
-        call(get<data::Stats>().getTotalsBySection(*section), [this, section](const data::KeyedResult& answer) {
-            get<shell::MenuCounters>().setMenuStats(section, answer);
-        });
-        get<TasksManager>().statsRequested(section);
-    });
-}
-
 TasksEventMap::~TasksEventMap()
 {
     reloads_->alive = false;
@@ -400,6 +393,11 @@ void TasksEventMap::notice(const std::optional<std::string>& message)
 {
     if (message && !message->empty())
         get<shell::Notices>().show(*message);
+}
+
+void TasksEventMap::notStored(const char* title)
+{
+    get<shell::Notices>().showError(title, FailedChangeMessages::TEXT);
 }
 
 void TasksEventMap::refreshGroupings()

@@ -16,11 +16,11 @@ namespace tivora::maps {
 // and only when the write answers does the tasks manager take it, its change results go
 // to change capture and the first message is shown as a notice; each bulk request goes
 // to its preparer, one all-or-nothing save and its follower; the repeating-task and
-// day-change requests go to their store calls and followers; every counter request
-// goes to the counter query and to the tasks manager's occurrence horizon.
+// day-change requests go to their store calls and followers. A task the user added or
+// saved that could not be stored is told with an error message.
 //
-// The registry must hold TaskDAO, TasksGateway, Stats, TasksManager, TagsManager,
-// GlobalStateManager, SyncManager, shell::Notices and shell::MenuCounters.
+// The registry must hold TaskDAO, TasksGateway, TasksManager, TagsManager,
+// GlobalStateManager, NavigationManager, SyncManager and shell::Notices.
 class TasksEventMap : public platform::maps::EventMap
 {
 public:
@@ -37,7 +37,6 @@ private:
     void routeDayChange();
     void routeBulkRequests();
     void routeRepeating();
-    void routeCounters();
 
     // Writes `tasks` in one transaction; on success runs `follower` on them and hands
     // its results to change capture, then `then`. No task: nothing is written or run.
@@ -47,6 +46,8 @@ private:
     void toSync(const Results& results);
     // Shows a message when it is not empty.
     void notice(const std::optional<std::string>& message);
+    // Tells the user that the change `title` names was not stored.
+    void notStored(const char* title);
     // The groupings' counts follow the tasks: their collections are asked for again.
     void refreshGroupings();
     // Reads the tasks whose reload was asked for since the last time, in one query.

@@ -22,9 +22,13 @@
 #include "data/TasksGateway.h"
 #include "data/UserDAO.h"
 #include "events/NavigationEvent.h"
+#include "events/TaskCollectionEvent.h"
 #include "model/constants/NavigationSection.h"
+#include "navigators/MapDescriptor.h"
 #include "shell/ApplicationEvent.h"
+#include "shell/CSSEmbeddedAsset.h"
 #include "shell/GlobalStateManager.h"
+#include "shell/NavigationManager.h"
 #include "sync/SyncManager.h"
 #include "sync/Syncing.h"
 #include "sync/UserManager.h"
@@ -33,20 +37,13 @@ namespace tivora::shell {
 
 MainEventMap::MainEventMap(platform::events::EventDispatcher& dispatcher, platform::maps::InstanceRegistry& registry,
                            const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
-                           std::string passwordKey, sync::ServiceMonitorFactory monitors)
+                           std::string passwordKey, sync::ServiceMonitorFactory monitors,
+                           CSSEmbeddedAsset::Lookup pictures)
     : EventMap(dispatcher, registry), dispatcher_(dispatcher), runtime_(runtime), loop_(loop),
-      passwordKey_(std::move(passwordKey)), monitors_(std::move(monitors))
+      passwordKey_(std::move(passwordKey)), monitors_(std::move(monitors)), pictures_(std::move(pictures))
 {
     on<ApplicationEvent>(ApplicationEvent::PREINITIALIZE, [this](ApplicationEvent&) { buildSharedInstances(); });
     on<ApplicationEvent>(ApplicationEvent::APPLICATION_COMPLETE, [this](ApplicationEvent&) { start(); });
-    on<ApplicationEvent>(ApplicationEvent::ACTIVATE, [this](ApplicationEvent&) {
-        if (built_)
-            get<GlobalStateManager>().awake();
-    });
-    on<ApplicationEvent>(ApplicationEvent::DEACTIVATE, [this](ApplicationEvent&) {
-        if (built_)
-            get<GlobalStateManager>().sleep();
-    });
 }
 
 void MainEventMap::buildSharedInstances()
@@ -59,6 +56,8 @@ void MainEventMap::buildSharedInstances()
         return;
     registry().put(std::shared_ptr<data::SQLService>(std::move(setup_.service)));
     buildStores();
+    registry().put(std::make_shared<navigators::MapDescriptor>());
+    registry().put(std::make_shared<CSSEmbeddedAsset>(std::move(pictures_)));
     buildManagers();
     built_ = true;
 }
@@ -93,6 +92,7 @@ void MainEventMap::buildManagers()
     registry().put(std::make_shared<business::TagsManager>(app));
     registry().put(std::make_shared<GlobalStateManager>(app, loop_));
     registry().put(std::make_shared<business::TasksManager>(app));
+    registry().put(std::make_shared<NavigationManager>(app, get<CSSEmbeddedAsset>()));
     registry().put(std::make_shared<sync::SyncManager>(app, loop_, monitors_));
     registry().put(std::make_shared<business::NotificationsManager>(app));
     registry().put(std::make_shared<business::ContactsManager>(app));
@@ -107,6 +107,11 @@ void MainEventMap::start()
         events::NavigationEvent(events::NavigationEvent::GO_TO, false, false, model::NavigationSection::MAIN_VIEW));
     call(get<data::UserDAO>().getAll(), [this](const data::Rows<model::User>& rows) {
         get<sync::UserManager>().setUsers(rows.value_or(data::RowList<model::User>{}));
+        // The day's processing runs once the user is known, whose id new occurrences
+        // carry. Waiting for the midnight timer would leave a morning start with
+        // yesterday's done tasks and without today's occurrences for the whole day.
+        announce(events::TaskCollectionEvent(events::TaskCollectionEvent::PROCESS_ARCHIVES));
+        announce(events::TaskCollectionEvent(events::TaskCollectionEvent::PROCESS_REPEATING));
     });
     auto& state = get<GlobalStateManager>();
     state.startData();

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/BitmapData.h"
+#include "platform/ui/EmbeddedPictures.h"
 
 namespace tivora::styles {
 
@@ -291,8 +292,9 @@ const platform::ui::StyleValue& StyleAssets::styleValueOf(const ui::ImageClassRe
     const std::string name = picture.assetName();
     platform::ui::ClassReference reference =
         platform::ui::ClassReference::factory(name, [name]() -> std::unique_ptr<platform::ui::DisplayObject> {
-            return std::make_unique<platform::ui::Bitmap>(
-                std::make_shared<platform::ui::BitmapData>(4, 4, true, 0xFFFF00FF)); // PICTURES-PENDING
+            std::shared_ptr<platform::ui::BitmapData> pixels =
+                platform::ui::EmbeddedPictures::bitmapOf(platform::ui::EmbeddedPictures::styleAsset(name));
+            return pixels ? std::make_unique<platform::ui::Bitmap>(std::move(pixels)) : nullptr;
         });
     return values.emplace(&picture, platform::ui::StyleValue(std::move(reference))).first->second;
 }

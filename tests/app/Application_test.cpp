@@ -7,91 +7,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
+#include "app/ApplicationFixture.h"
 #include "data/TaskDAO.h"
 #include "events/TaskEvent.h"
-#include "model/constants/DatabaseSetup.h"
 #include "model/vos/Task.h"
-#include "platform/loop/ManualRunLoop.h"
-#include "platform/sql/ScriptDatabase.h"
 #include "shell/GlobalStateManager.h"
-#include "support/FileQuery.h"
-#include "support/ManualMonitor.h"
-#include "support/RecordedCounters.h"
-#include "support/RecordedNotices.h"
-#include "support/TemporaryFolder.h"
+#include "shell/NavigationManager.h"
 #include "sync/UserManager.h"
 
 namespace tivora::app {
 namespace {
 
 namespace fs = std::filesystem;
-using model::DatabaseSetup;
-
-// An installation with the blueprint, an empty storage folder, and the app built on
-// them with a virtual clock and a reachability check the test controls. Each start is a
-// new run of the app on the same folders.
-class ApplicationTest : public ::testing::Test
-{
-protected:
-    ApplicationTest()
-    {
-        fs::create_directories(blueprint().parent_path());
-        EXPECT_FALSE(platform::sql::writeDatabaseFromScript(blueprint(), DatabaseSetup::blueprintSql()));
-    }
-    ~ApplicationTest() override { stop(); }
-
-    fs::path blueprint() const { return folder.path() / "app" / DatabaseSetup::BLUEPRINT; }
-    fs::path storage() const { return folder.path() / "storage"; }
-    fs::path database() const { return storage() / DatabaseSetup::DB_NAME; }
-
-    const business::SetupResult& start()
-    {
-        stop();
-        notices = std::make_shared<test::RecordedNotices>();
-        counters = std::make_shared<test::RecordedCounters>();
-        monitors.clear();
-        ApplicationSettings settings;
-        settings.syncUrl = "http://127.0.0.1:9/";
-        settings.passwordKey = "000102030405060708090a0b0c0d0e0f";
-        settings.monitors = [this](std::int64_t) {
-            auto monitor = std::make_unique<test::ManualMonitor>();
-            monitors.push_back(monitor.get());
-            return monitor;
-        };
-        app = std::make_unique<Application>(runtime, loop, std::move(settings), notices, counters);
-        const auto& result = app->start();
-        loop.runUntilIdle();
-        return result;
-    }
-    void stop()
-    {
-        loop.runUntilIdle();
-        app.reset();
-    }
-
-    // A database already in the storage folder, changed by `script`.
-    void install(const std::string& script)
-    {
-        fs::create_directories(database().parent_path());
-        ASSERT_FALSE(platform::sql::writeDatabaseFromScript(database(), DatabaseSetup::blueprintSql()));
-        test::execFile(database(), script);
-    }
-    std::vector<std::string> column(const std::string& sql) { return test::queryColumn(database(), sql); }
-
-    test::TemporaryFolder folder;
-    platform::loop::ManualRunLoop loop;
-    platform::runtime::Runtime runtime{
-        {folder.path() / "app", storage(), folder.path() / "home", std::string("Linux"), std::string("6.1.0"), 160}};
-    std::shared_ptr<test::RecordedNotices> notices;
-    std::shared_ptr<test::RecordedCounters> counters;
-    std::vector<test::ManualMonitor*> monitors;
-    std::unique_ptr<Application> app;
-};
+using testing::ApplicationTest;
 
 // A first start makes the database, gives the user its own id everywhere, shows the
 // main menu as the only entry of the history, loads the preferences and answers all
-// eleven menu counters.
+// eleven menu counters into the menu model.
 TEST_F(ApplicationTest, FirstStartBringsTheDataSideUp)
 {
     const auto& result = start();
@@ -109,11 +41,9 @@ TEST_F(ApplicationTest, FirstStartBringsTheDataSideUp)
     EXPECT_EQ(state.history().size(), 1u);
     EXPECT_TRUE(state.exitApplicationOnBackKey());
     EXPECT_EQ(column("SELECT userId FROM preference WHERE id = 'firstUsedOn'"), std::vector<std::string>{*user->id()});
-    std::vector<std::string> expected = {"today null",         "next null",  "waiting null",  "future null",
-                                         "notifications null", "inbox null", "projects null", "backburner null",
-                                         "contexts null",      "tags null",  "repeating null"};
-    // Sections counted by two statements answer later than those counted by one.
-    EXPECT_THAT(counters->answered, ::testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(menu().answerCount(), 11u);
+    for (const auto& row : *menu().menuItems())
+        EXPECT_EQ(row->count() + row->countAlert(), 0u) << row->id();
     EXPECT_TRUE(monitors.empty()) << "a user without an account and without sharing never syncs";
 }
 
@@ -133,7 +63,7 @@ TEST_F(ApplicationTest, NextStartCountsWhatTheLastRunAdded)
     ASSERT_FALSE(result.error);
     EXPECT_EQ(result.origin, business::SetupResult::Origin::Existing);
     EXPECT_EQ(app->get<sync::UserManager>().user()->id(), std::optional<std::string>(userId));
-    EXPECT_EQ(counters->normal["inbox null"], 1);
+    EXPECT_EQ(menuRow("inbox").count(), 1u);
     EXPECT_EQ(column("SELECT userId FROM task"), std::vector<std::string>{userId});
 }
 
@@ -150,7 +80,7 @@ TEST_F(ApplicationTest, UnusableDatabaseBuildsNothing)
 
     ASSERT_TRUE(result.error);
     EXPECT_EQ(app->registry().find<data::TaskDAO>(), nullptr);
-    EXPECT_TRUE(counters->answered.empty());
+    EXPECT_EQ(app->registry().find<shell::NavigationManager>(), nullptr);
 }
 
 // The sync engine starts on an account with sync on, or with sharing on.

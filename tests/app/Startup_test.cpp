@@ -161,7 +161,7 @@ TEST_F(StartupTest, AUsedDatabaseStartsAgain)
     EXPECT_NE(run.out.find("Opened the current task database (version 5): " + storage.file().string()),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("Menu counters:\n  inbox 0"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Menu counters:\n  INBOX 0\n  TODAY 0\n"), std::string::npos) << run.out;
 }
 
 // A file the app cannot work on: the app says which file and why, exits with 1, and

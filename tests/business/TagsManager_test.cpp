@@ -88,5 +88,36 @@ TEST_F(TagsManagerTest, TagStatsUpdateTheHeldTags)
     EXPECT_EQ(held->totalAlertTasks(), 2.0);
 }
 
+// The list reports each held tag whose name or totals changed, as replaced by itself, so
+// that whoever shows the list (the tag sub-menu) takes the new values; a tag that
+// changed in nothing shown, such as its last use, is not reported.
+TEST_F(TagsManagerTest, ChangedTagsAreReportedByTheList)
+{
+    // given
+    manager.setTags(std::vector{makeItem<Tag>("t1", "home"), makeItem<Tag>("t2", "work")});
+    const auto list = manager.tags();
+    const auto home = list->getItemAt(0);
+    std::vector<std::string> reports;
+    auto watch = list->listen(TagsManager::List::Event::COLLECTION_CHANGE, [&](platform::events::Event& event) {
+        const auto& change = platform::events::as<TagsManager::List::Event>(event);
+        reports.push_back(std::to_string(static_cast<int>(change.kind)) + " at " + std::to_string(change.location) +
+                          (change.items == std::vector<std::shared_ptr<Tag>>{home} ? " home" : " other"));
+    });
+    auto recounted = makeItem<Tag>("t1", "home");
+    recounted->setTotalTasks(3);
+    auto unchanged = makeItem<Tag>("t2", "work");
+    // when
+    manager.setTagStats({recounted, unchanged});
+    auto used = std::make_shared<Tag>(*home);
+    used->setLastUsed(platform::date::now());
+    manager.itemUpdated(used);
+    // then
+    const auto replaced = std::to_string(static_cast<int>(platform::collections::CollectionChangeKind::Replace));
+    EXPECT_EQ(reports, (std::vector<std::string>{replaced + " at 0 home"}));
+    EXPECT_EQ(manager.tags(), list);
+    EXPECT_EQ(list->getItemAt(0), home);
+    EXPECT_EQ(home->totalTasks(), 3.0);
+}
+
 } // namespace
 } // namespace tivora::business

@@ -98,7 +98,7 @@ TEST_F(TasksManagerBulkTest, MoveToTheBackBurner)
               (Ids{"next null", "today null", "inbox null", "waiting null", "future null", "projects null",
                    "contexts null", "tags null", "backburner null", "repeating null", "future TODAY"}));
     EXPECT_EQ(countersAnswered(), 11u);
-    EXPECT_EQ(totals().at("backburner null"), 3);
+    EXPECT_EQ(rowCount("backburner"), 3u);
 }
 
 // A bulk save that fails on one of its tasks stores none of them and changes no held

@@ -15,12 +15,15 @@
 #include "events/ChangeLogEvent.h"
 #include "events/NavigationEvent.h"
 #include "events/TaskEvent.h"
+#include "maps/NavigationEventMap.h"
 #include "maps/TasksEventMap.h"
 #include "model/vos/ChangeLog.h"
+#include "navigators/MapDescriptor.h"
 #include "platform/maps/InstanceRegistry.h"
+#include "shell/CSSEmbeddedAsset.h"
 #include "shell/GlobalStateManager.h"
+#include "shell/NavigationManager.h"
 #include "support/DatabaseFixture.h"
-#include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
 #include "support/TaskTitles.h"
@@ -29,8 +32,9 @@
 namespace tivora::business::testing {
 
 // The tasks manager of user "u1" on a real database file, its requests routed to the
-// real stores by the shell's tasks map, its change results logged by the real change
-// capture, and what it asked for heard on the app dispatcher.
+// real stores by the shell's tasks and navigation maps, its change results logged by
+// the real change capture, its counters answered into the real menu model, and what
+// it asked for heard on the app dispatcher.
 class TasksManagerFixture : public test::DatabaseFixture
 {
 protected:
@@ -45,12 +49,15 @@ protected:
         registry.put(std::make_shared<TagsManager>(app));
         registry.put(std::make_shared<shell::GlobalStateManager>(app, loop));
         registry.put(std::make_shared<TasksManager>(app));
+        registry.put(std::make_shared<navigators::MapDescriptor>());
+        registry.put(std::make_shared<shell::CSSEmbeddedAsset>());
+        registry.put(std::make_shared<shell::NavigationManager>(app, registry.get<shell::CSSEmbeddedAsset>()));
         registry.put(std::make_shared<sync::SyncManager>(app, loop, sync::ServiceMonitorFactory{}));
         registry.put<shell::Notices>(shown);
-        registry.put<shell::MenuCounters>(answers);
         user->setId("u1");
         registry.get<shell::GlobalStateManager>().setCurrentUser(user);
         manager().setUser(user);
+        navigation = std::make_unique<maps::NavigationEventMap>(app, registry);
         map = std::make_unique<maps::TasksEventMap>(app, registry);
         records = app.listen(events::ChangeLogEvent::ADD, [this](platform::events::Event& event) {
             const auto& record = *platform::events::as<events::ChangeLogEvent>(event).changeLog;
@@ -128,10 +135,11 @@ protected:
     }
     // The notices shown, in order.
     const Ids& notices() const { return shown->shown; }
-    // How many counter requests have been answered, and the last normal total of each
-    // section (its id, a blank and its item's text).
-    std::size_t countersAnswered() const { return answers->answered.size(); }
-    const std::map<std::string, std::int64_t>& totals() const { return answers->normal; }
+    // How many counter requests the menu model has been answered, and the plain counter
+    // of the main menu's row of a section.
+    std::size_t countersAnswered() { return menu().answerCount(); }
+    std::uint32_t rowCount(const std::string& section) { return menu().menuItemsDictionary().at(section)->count(); }
+    shell::NavigationManager& menu() { return registry.get<shell::NavigationManager>(); }
     void forgetLogged()
     {
         logRecords.clear();
@@ -143,9 +151,9 @@ protected:
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
     std::shared_ptr<model::User> user = std::make_shared<model::User>();
+    std::unique_ptr<maps::NavigationEventMap> navigation;
     std::unique_ptr<maps::TasksEventMap> map;
     std::shared_ptr<test::RecordedNotices> shown = std::make_shared<test::RecordedNotices>();
-    std::shared_ptr<test::RecordedCounters> answers = std::make_shared<test::RecordedCounters>();
     // The sections of the counter requests, as "today null" or "future TODAY".
     std::vector<std::string> countersAsked;
 

@@ -290,7 +290,7 @@ TEST_F(TasksManagerTest, AddedTaskAsksForTheCountersOfItsBuckets)
     EXPECT_EQ(countersAsked,
               (Ids{"today null", "future TODAY", "projects null", "tags null", "tags null", "future null"}));
     EXPECT_EQ(countersAnswered(), 6u);
-    EXPECT_EQ(totals().at("today null"), 1);
+    EXPECT_EQ(rowCount("today"), 1u);
     EXPECT_EQ(notices(), (Ids{"Task added to the selected tag"}));
 }
 

@@ -20,7 +20,6 @@
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
 #include "support/ManualMonitor.h"
-#include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/TemporaryFolder.h"
 #include "support/ui/Pixels.h"
@@ -138,8 +137,7 @@ TEST(NoticeThroughTheMaps, TaskAddedToTodayShowsItsNotice)
     settings.syncUrl = "http://127.0.0.1:9/";
     settings.passwordKey = "000102030405060708090a0b0c0d0e0f";
     settings.monitors = [](std::int64_t) { return std::make_unique<test::ManualMonitor>(); };
-    app::Application app(runtime, harness.loop(), std::move(settings), std::make_shared<test::RecordedNotices>(),
-                         std::make_shared<test::RecordedCounters>());
+    app::Application app(runtime, harness.loop(), std::move(settings), std::make_shared<test::RecordedNotices>());
     // As the window does: the helper needs the app's dispatcher, so it comes second.
     app.registry().put<shell::Notices>(std::make_shared<NotificationHelper>(app.dispatcher()));
     testing::ui::PopupStandIn popups(app.dispatcher(), harness.stage());

@@ -36,11 +36,12 @@ protected:
     void SetUp() override
     {
         harness.components(platform::ui::StyleSheet());
+        // The map hands the navigation tree to the global state, as the start-up does.
+        registry.put(std::make_shared<navigators::MapDescriptor>());
         manager = &registry.put(std::make_shared<shell::GlobalStateManager>(harness.application(), harness.loop()));
-        manager->setNavigationMap(&tree);
         map = std::make_unique<maps::NavigationEventMap>(harness.application(), registry);
         QSize size = harness.stage().size();
-        auto root = stackOf(*tree.root(), size);
+        auto root = stackOf(*registry.get<navigators::MapDescriptor>().root(), size);
         root->setWidth(size.width());
         root->setHeight(size.height());
         harness.add(std::move(root));
@@ -95,7 +96,6 @@ protected:
 
     tivora::testing::ui::StageHarness harness;
     platform::maps::InstanceRegistry registry;
-    navigators::MapDescriptor tree;
     shell::GlobalStateManager* manager = nullptr;
     std::unique_ptr<maps::NavigationEventMap> map;
     std::map<std::string, ViewStack*> stacks;

@@ -118,5 +118,35 @@ TEST_F(InterManagerInjectionMapTest, TheCurrentSectionReachesTasksAndNotificatio
     EXPECT_EQ(marks.types(), (Ids{events::NotificationCollectionEvent::MARK_READ}));
 }
 
+// The menu model gets the groupings' lists as they load and the user's registration:
+// the sub-menus stand once the lists are there, and the Sharing entry goes for a user
+// with an account and comes back for one without.
+TEST_F(InterManagerInjectionMapTest, TheMenuModelFollowsTheGroupingsAndTheAccount)
+{
+    // given the groupings loaded at start-up
+    settle();
+    EXPECT_TRUE(menu().projectsMenuItems());
+    EXPECT_TRUE(menu().contextsMenuItems());
+    EXPECT_TRUE(menu().tagsMenuItems());
+    auto sharing = [this] {
+        for (const auto& entry : *menu().settingsMenuItems())
+            if (entry.id == "preferences-share")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sharing());
+    // when a user with an account arrives, then one without
+    deliverUser(true);
+    EXPECT_FALSE(sharing());
+    deliverUser(false);
+    EXPECT_TRUE(sharing());
+
+    // when a project is added and the projects are loaded again
+    exec("INSERT INTO project (id, name) VALUES ('p1', 'Garden')");
+    dispatch(events::ProjectCollectionEvent(events::ProjectCollectionEvent::GET_ALL));
+    ASSERT_EQ(menu().projectsMenuItems()->length(), 1u);
+    EXPECT_EQ(menu().projectsMenuItems()->getItemAt(0)->label(), "Garden");
+}
+
 } // namespace
 } // namespace tivora::maps

@@ -29,20 +29,22 @@
 #include "maps/ContactsEventMap.h"
 #include "maps/ContextsEventMap.h"
 #include "maps/InterManagerInjectionMap.h"
+#include "maps/NavigationEventMap.h"
 #include "maps/NotificationsEventMap.h"
 #include "maps/PreferencesEventMap.h"
 #include "maps/ProjectsEventMap.h"
 #include "maps/TagsEventMap.h"
 #include "maps/TasksEventMap.h"
 #include "model/vos/ChangeLog.h"
+#include "navigators/MapDescriptor.h"
 #include "platform/maps/InstanceRegistry.h"
 #include "platform/sql/Row.h"
+#include "shell/CSSEmbeddedAsset.h"
 #include "shell/GlobalStateManager.h"
-#include "shell/MenuCounters.h"
+#include "shell/NavigationManager.h"
 #include "shell/Notices.h"
 #include "support/DatabaseFixture.h"
 #include "support/ManualMonitor.h"
-#include "support/RecordedCounters.h"
 #include "support/RecordedNotices.h"
 #include "support/RelativeDateScript.h"
 #include "support/TaskTitles.h"
@@ -59,7 +61,8 @@ using test::ManualMonitor;
 // created in the root's order, then every store, then every manager with the sources of
 // the manager bindings first. The user "u1" arrives when the test starts (or when a
 // test calls deliverUser itself), which loads its preferences; the change-log records
-// change capture sends, the notices and the counter answers are recorded.
+// change capture sends and the notices are recorded, and the counters reach the real
+// menu model.
 class MapsFixture : public test::DatabaseFixture
 {
 protected:
@@ -71,7 +74,6 @@ protected:
     MapsFixture()
     {
         registry.put<shell::Notices>(notices);
-        registry.put<shell::MenuCounters>(counters);
         createMaps();
         createStores();
         createManagers();
@@ -97,6 +99,11 @@ protected:
     template <typename T> T& get() { return registry.get<T>(); }
     business::TasksManager& tasks() { return get<business::TasksManager>(); }
     shell::GlobalStateManager& state() { return get<shell::GlobalStateManager>(); }
+    shell::NavigationManager& menu() { return get<shell::NavigationManager>(); }
+    // The main menu's row of a counted section ("today", "projects").
+    ui::MenuItem& menuRow(const std::string& section) { return *menu().menuItemsDictionary().at(section); }
+    // The counter answers the menu model took since the last forget().
+    std::size_t answersSinceForget() { return menu().answerCount() - answersAtForget_; }
 
     template <typename E> void dispatch(E event)
     {
@@ -116,13 +123,13 @@ protected:
     {
         records.clear();
         notices->shown.clear();
-        counters->clear();
+        notices->errors.clear();
+        answersAtForget_ = menu().answerCount();
     }
 
     platform::events::EventDispatcher app;
     platform::maps::InstanceRegistry registry;
     std::shared_ptr<test::RecordedNotices> notices = std::make_shared<test::RecordedNotices>();
-    std::shared_ptr<test::RecordedCounters> counters = std::make_shared<test::RecordedCounters>();
     // "CREATE TASK t1 id", "UPDATE TASK t1 isDone": each record change capture sent.
     Ids records;
     ManualMonitor* monitor = nullptr;
@@ -132,7 +139,8 @@ private:
     {
         maps.push_back(std::make_unique<ContactsEventMap>(app, registry));
         maps.push_back(std::make_unique<ContextsEventMap>(app, registry));
-        injection = std::make_unique<InterManagerInjectionMap>(registry);
+        maps.push_back(std::make_unique<InterManagerInjectionMap>(app, registry));
+        maps.push_back(std::make_unique<NavigationEventMap>(app, registry));
         maps.push_back(std::make_unique<NotificationsEventMap>(app, registry));
         maps.push_back(std::make_unique<PreferencesEventMap>(app, registry));
         maps.push_back(std::make_unique<ProjectsEventMap>(app, registry));
@@ -156,6 +164,8 @@ private:
         registry.put(std::make_shared<data::UserDAO>(db));
         registry.put(std::make_shared<data::Preferences>(db));
         registry.put(std::make_shared<data::Stats>(db));
+        registry.put(std::make_shared<navigators::MapDescriptor>());
+        registry.put(std::make_shared<shell::CSSEmbeddedAsset>());
     }
 
     void createManagers()
@@ -167,6 +177,7 @@ private:
         registry.put(std::make_shared<business::TagsManager>(app));
         registry.put(std::make_shared<shell::GlobalStateManager>(app, loop));
         registry.put(std::make_shared<business::TasksManager>(app));
+        registry.put(std::make_shared<shell::NavigationManager>(app, get<shell::CSSEmbeddedAsset>()));
         registry.put(std::make_shared<sync::SyncManager>(app, loop, [this](std::int64_t) {
             auto made = std::make_unique<ManualMonitor>();
             monitor = made.get();
@@ -177,8 +188,8 @@ private:
     }
 
     std::vector<std::unique_ptr<platform::maps::EventMap>> maps;
-    std::unique_ptr<InterManagerInjectionMap> injection;
     platform::events::Subscription changeLog;
+    std::size_t answersAtForget_ = 0;
 };
 
 } // namespace tivora::maps::testing

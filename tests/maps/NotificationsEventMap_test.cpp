@@ -50,8 +50,8 @@ TEST_F(NotificationsEventMapTest, SyncErrorsBecomeOneEntryAndAreCounted)
     EXPECT_EQ(column("SELECT title || ' ' || userId || ' ' || isRead FROM notification"),
               (Ids{"Synchronization error u1 0"}));
     EXPECT_EQ(titles(), (Ids{"Synchronization error"}));
-    EXPECT_EQ(counters->normal.at("notifications null"), 1);
-    EXPECT_EQ(counters->alert.at("notifications null"), 1);
+    EXPECT_EQ(menuRow("notifications").count(), 0u);
+    EXPECT_EQ(menuRow("notifications").countAlert(), 1u);
 
     // when it happens again a minute later
     loop.advance(60000);
@@ -68,17 +68,20 @@ TEST_F(NotificationsEventMapTest, LeavingTheActivityListMarksEverythingRead)
     write("INSERT INTO notification (id, title, type, createdOn, isRead, userId) VALUES "
           "('n1', 'one', 'TASK_ADDED', {now-3h}, 0, 'u1'), ('n2', 'two', 'TASK_ADDED', {now-2h}, 0, 'u1'), "
           "('n3', 'three', 'ERROR_LOGIN', {now-1h}, 0, 'u1')");
+    state().startData();
     goTo("notifications");
     EXPECT_EQ(titles(), (Ids{"three", "two", "one"}));
     EXPECT_EQ(column("SELECT count(*) FROM notification WHERE isRead = 0"), (Ids{"3"}));
+    EXPECT_EQ(menuRow("notifications").count(), 2u);
+    EXPECT_EQ(menuRow("notifications").countAlert(), 1u);
     forget();
     // when
     goTo("today");
     // then
     EXPECT_EQ(column("SELECT count(*) FROM notification WHERE isRead = 0"), (Ids{"0"}));
-    EXPECT_EQ(counters->answered, (Ids{"notifications null"}));
-    EXPECT_EQ(counters->normal.at("notifications null"), 0);
-    EXPECT_EQ(counters->alert.at("notifications null"), 0);
+    EXPECT_EQ(answersSinceForget(), 1u);
+    EXPECT_EQ(menuRow("notifications").count(), 0u);
+    EXPECT_EQ(menuRow("notifications").countAlert(), 0u);
 }
 
 } // namespace

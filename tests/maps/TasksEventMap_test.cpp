@@ -96,7 +96,7 @@ TEST_F(TasksEventMapTest, QuickAddInTodayTravelsTheWholeRoad)
     EXPECT_EQ(tasks().heldTask(id), task);
     EXPECT_EQ(notices->shown, (Ids{"Task added to Today"}));
     EXPECT_EQ(records, (Ids{"CREATE TASK " + id + " id"}));
-    EXPECT_EQ(counters->normal.at("today null"), 1);
+    EXPECT_EQ(menuRow("today").count(), 1u);
     EXPECT_EQ(heard.types(), heardTypes);
     EXPECT_EQ(addResult, task);
 }
@@ -143,7 +143,7 @@ TEST_F(TasksEventMapTest, FailedWritesAnnounceTheirErrorAndChangeNothing)
     EXPECT_EQ(tasks().heldTask("a")->title(), "a");
     EXPECT_TRUE(notices->shown.empty());
     EXPECT_TRUE(records.empty());
-    EXPECT_TRUE(counters->answered.empty());
+    EXPECT_EQ(answersSinceForget(), 0u);
 }
 
 // A save shows the first change result's message, if any, and logs each changed field.
@@ -505,8 +505,7 @@ TEST_F(TasksEventMapTest, ViewingATaskOpensTheEditor)
     }
 }
 
-// Every counter request is answered by the counter query into the menu model, with
-// the section object it carried.
+// Every counter request is answered by the counter query into the menu model.
 TEST_F(TasksEventMapTest, CounterRequestsAreAnsweredIntoTheMenu)
 {
     // given
@@ -520,14 +519,41 @@ TEST_F(TasksEventMapTest, CounterRequestsAreAnsweredIntoTheMenu)
     // then: a section with an overdue count answers after its second statement, so the
     // answers need not come in the order of the requests
     ASSERT_EQ(requests.entries.size(), 11u);
-    ASSERT_EQ(counters->sections.size(), 11u);
-    for (const auto& request : requests.entries)
-        EXPECT_NE(std::find(counters->sections.begin(), counters->sections.end(), request.section),
-                  counters->sections.end())
-            << *request.sectionId;
-    EXPECT_EQ(counters->normal.at("today null"), 2);
-    EXPECT_EQ(counters->alert.at("today null"), 1);
-    EXPECT_EQ(counters->normal.at("next null"), 0);
+    EXPECT_EQ(answersSinceForget(), 11u);
+    EXPECT_EQ(menuRow("today").count(), 1u);
+    EXPECT_EQ(menuRow("today").countAlert(), 1u);
+    EXPECT_EQ(menu().todayAlertCount(), 1u);
+    EXPECT_EQ(menuRow("next").count(), 0u);
+}
+
+// A new day drops the date-dependent lists first, then builds the Future strip of the
+// new day and counts its days, then asks for the groupings, whose overdue counts
+// depend on the day.
+TEST_F(TasksEventMapTest, DayChangeRebuildsTheStripBetweenTheListsAndTheGroupings)
+{
+    loaded([&] { return tasks().todayTasks(); });
+    const auto before = menu().futureDateItems();
+    Ids order;
+    auto note = [&order](platform::events::Event& event) {
+        auto* request = dynamic_cast<events::NavigationEvent*>(&event);
+        order.push_back(request && request->section ? "GET_STATS " + request->section->toString() : event.type);
+    };
+    std::vector<platform::events::Subscription> listening;
+    listening.push_back(tasks().listen(business::TasksManager::TODAY_CHANGED, note));
+    for (const char* type : {events::NavigationEvent::GET_STATS, events::ProjectCollectionEvent::GET_ALL,
+                             events::ContextCollectionEvent::GET_ALL, events::TagCollectionEvent::UPDATE_STATS})
+        listening.push_back(app.listen(type, note));
+
+    dispatch(TaskCollectionEvent(TaskCollectionEvent::PROCESS_DATE_CHANGE));
+
+    const auto& strip = menu().futureDateItems();
+    ASSERT_NE(strip, before);
+    Ids expected{business::TasksManager::TODAY_CHANGED};
+    for (const auto& cell : strip->items())
+        expected.push_back("GET_STATS future " + cell->id());
+    expected.insert(expected.end(), {events::ProjectCollectionEvent::GET_ALL, events::ContextCollectionEvent::GET_ALL,
+                                     events::TagCollectionEvent::UPDATE_STATS});
+    EXPECT_EQ(order, expected);
 }
 
 } // namespace

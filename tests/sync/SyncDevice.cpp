@@ -16,7 +16,6 @@
 #include "model/vos/Message.h"
 #include "platform/sql/ScriptDatabase.h"
 #include "support/FileQuery.h"
-#include "support/RecordedCounters.h"
 #include "sync/ServiceMonitor.h"
 
 namespace tivora::sync::testing {
@@ -53,8 +52,7 @@ SyncDevice::SyncDevice(platform::loop::ManualRunLoop& loop, const std::string& s
     settings.passwordKey = PASSWORD_KEY;
     settings.monitors = reachabilityMonitor(loop, pingHost);
     settings.clientOptions = clientOptions();
-    application_ = std::make_unique<app::Application>(runtime_, loop, std::move(settings), notices_,
-                                                      std::make_shared<test::RecordedCounters>());
+    application_ = std::make_unique<app::Application>(runtime_, loop, std::move(settings), notices_);
 }
 
 SyncDevice::~SyncDevice()

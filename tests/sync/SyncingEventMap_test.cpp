@@ -12,8 +12,8 @@
 #include "model/constants/Synchronization.h"
 #include "model/vos/ChangeLog.h"
 #include "platform/date/DateText.h"
+#include "shell/NavigationManager.h"
 #include "support/Answer.h"
-#include "support/RecordedCounters.h"
 #include "sync/SyncScenario.h"
 
 namespace tivora::sync {
@@ -117,6 +117,15 @@ TEST_F(SyncScenarioTest, PullWalksTypeByTypeAndStoresWhatItFetches)
     EXPECT_EQ(device->count("sync_log"), 0u);
 }
 
+// Every counted row of the main menu, as "id count alert".
+std::vector<std::string> menuCounters(testing::SyncDevice& device)
+{
+    std::vector<std::string> out;
+    for (const auto& [id, row] : device.get<shell::NavigationManager>().menuItemsDictionary())
+        out.push_back(id + " " + std::to_string(row->count()) + " " + std::to_string(row->countAlert()));
+    return out;
+}
+
 // Every list of the tasks manager and every held task, as text, for comparing two
 // devices: the lists' ids in order, and each held task's fields.
 std::vector<std::string> heldState(testing::SyncDevice& device, const std::vector<std::string>& ids)
@@ -190,11 +199,8 @@ TEST_F(SyncScenarioTest, APulledBatchEndsAsIfEachTaskWereReadBackAlone)
     // then both hold the same
     EXPECT_EQ(batched->taskRows(), alone->taskRows());
     EXPECT_EQ(heldState(*batched, ids), heldState(*alone, ids));
-    auto& batchedCounters = dynamic_cast<test::RecordedCounters&>(batched->get<shell::MenuCounters>());
-    auto& aloneCounters = dynamic_cast<test::RecordedCounters&>(alone->get<shell::MenuCounters>());
-    EXPECT_EQ(batchedCounters.normal, aloneCounters.normal);
-    EXPECT_EQ(batchedCounters.alert, aloneCounters.alert);
-    EXPECT_EQ(batchedCounters.normal["inbox null"], 100);
+    EXPECT_EQ(menuCounters(*batched), menuCounters(*alone));
+    EXPECT_EQ(batched->get<shell::NavigationManager>().menuItemsDictionary().at("inbox")->count(), 100u);
 }
 
 // A pulled record never overwrites a local change that still waits to be pushed, and

@@ -12,12 +12,15 @@
 
 namespace tivora::platform::maps {
 
-// A set of handler lists, one per event type, on the app's dispatcher. A list is a
-// plain function that runs its steps in order: fetch shared instances with `get`,
-// call their methods, `call` an asynchronous operation with its result and fault
-// steps, `announce` further events, and return early (or `stop` the event for the
-// maps after this one) when a condition holds. Lists start listening when the map
-// is created, so maps that handle the same type run in creation order.
+// A set of handler lists, one per event type, on the app's dispatcher, and of injector
+// lists, one per target class. A handler list is a plain function that runs its steps
+// in order: fetch shared instances with `get`, call their methods, `call` an
+// asynchronous operation with its result and fault steps, `announce` further events,
+// and return early (or `stop` the event for the maps after this one) when a condition
+// holds. Lists start listening when the map is created, so maps that handle the same
+// type run in creation order. An injector list assigns or binds properties of shared
+// instances into its target when the target exists (at once, or once it is built) and
+// keeps them bound for the life of the map. A map with no list at all holds a place.
 class EventMap
 {
 public:
@@ -56,31 +59,8 @@ protected:
     // Ends the event: the lists of maps created after this one do not run.
     static void stop(events::Event& event) { event.stopImmediatePropagation(); }
 
-    events::EventDispatcher& dispatcher() { return dispatcher_; }
-    InstanceRegistry& registry() { return registry_; }
-
-private:
-    events::EventDispatcher& dispatcher_;
-    InstanceRegistry& registry_;
-    std::vector<events::Subscription> subscriptions_;
-};
-
-// A set of injector lists: each binds properties of shared instances into a target
-// when the target exists (at once, or once it is built) and keeps them bound for the
-// life of the map.
-class InjectionMap
-{
-public:
-    explicit InjectionMap(InstanceRegistry& registry) : registry_(registry) {}
-    virtual ~InjectionMap() = default;
-    InjectionMap(const InjectionMap&) = delete;
-    InjectionMap& operator=(const InjectionMap&) = delete;
-
-protected:
     // Runs `list` with the target of class `T` as soon as it exists.
     template <typename T> void injectInto(std::function<void(T&)> list) { registry_.whenAvailable<T>(std::move(list)); }
-
-    template <typename T> T& get() { return registry_.get<T>(); }
 
     // Binds `property` of `source` into `setter`: now, and again on every change.
     template <typename V, typename Setter>
@@ -89,10 +69,13 @@ protected:
         bindings_.push_back(binding::bindProperty(source, property, std::move(setter)));
     }
 
+    events::EventDispatcher& dispatcher() { return dispatcher_; }
     InstanceRegistry& registry() { return registry_; }
 
 private:
+    events::EventDispatcher& dispatcher_;
     InstanceRegistry& registry_;
+    std::vector<events::Subscription> subscriptions_;
     std::vector<binding::Binding> bindings_;
 };
 

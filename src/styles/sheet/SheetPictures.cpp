@@ -5,6 +5,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/BitmapData.h"
+#include "platform/ui/EmbeddedPictures.h"
 
 namespace tivora::styles {
 
@@ -16,8 +17,9 @@ const platform::ui::StyleValue& SheetPictures::picture(const std::string& path)
         return known->second;
     platform::ui::ClassReference reference =
         platform::ui::ClassReference::factory(path, [path]() -> std::unique_ptr<platform::ui::DisplayObject> {
-            return std::make_unique<platform::ui::Bitmap>(
-                std::make_shared<platform::ui::BitmapData>(4, 4, true, 0xFF00FFFF)); // PICTURES-PENDING
+            std::shared_ptr<platform::ui::BitmapData> pixels =
+                platform::ui::EmbeddedPictures::bitmapOf(platform::ui::EmbeddedPictures::sheetImage(path));
+            return pixels ? std::make_unique<platform::ui::Bitmap>(std::move(pixels)) : nullptr;
         });
     return values.emplace(path, platform::ui::StyleValue(std::move(reference))).first->second;
 }

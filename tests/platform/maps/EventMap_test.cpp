@@ -140,10 +140,10 @@ struct Target
     std::vector<std::string> users;
 };
 
-class UserInjection : public InjectionMap
+class UserInjection : public EventMap
 {
 public:
-    explicit UserInjection(InstanceRegistry& registry) : InjectionMap(registry)
+    UserInjection(events::EventDispatcher& dispatcher, InstanceRegistry& registry) : EventMap(dispatcher, registry)
     {
         injectInto<Target>([this](Target& target) {
             Source& source = get<Source>();
@@ -156,9 +156,10 @@ public:
 // every later value.
 TEST(InjectionMap, BindsIntoTargetsOnceTheyExist)
 {
+    events::EventDispatcher app;
     InstanceRegistry registry;
     registry.put(std::make_shared<Source>());
-    UserInjection injection(registry);
+    UserInjection injection(app, registry);
 
     Target& target = registry.put(std::make_shared<Target>());
     registry.get<Source>().user.set("second");

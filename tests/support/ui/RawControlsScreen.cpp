@@ -70,7 +70,7 @@ public:
         barHeight_ = style.minHeight;
         return row;
     }
-    void endBar() { y_ += barHeight_ + 10 * unit_; }
+    void endBar() { y_ += barHeight_ + std::ceil(10 * unit_); }
 
     template <typename B>
     B* button(DisplayObject& row, const char* styleName, const QString& label, double x, double y, bool pressed = false,
@@ -102,10 +102,11 @@ public:
         field->setAutoSize(platform::ui::TextField::AutoSize::Left);
         field->setText(text);
         field->setPos(12 * unit_, y_);
-        y_ += field->height() + 4 * unit_;
+        y_ += std::ceil(field->height() + 4 * unit_);
     }
 
-    void space(double pixels) { y_ += pixels * unit_; }
+    // Everything stands on whole pixels, as on a phone's screen.
+    void space(double pixels) { y_ += std::ceil(pixels * unit_); }
     double y() const { return y_; }
     double unit() const { return unit_; }
     double width() const { return width_; }
@@ -130,6 +131,9 @@ void topBars(Board& board)
     board.button<raw::IconButton>(listBar, "editButton_b10", "",
                                   list.paddingRight + add->getLayoutBoundsWidth() + list.gap, list.paddingTop, true,
                                   true);
+    // At 320 the edit button's hit area reaches 160 pixels to the right, over the add
+    // button: the add button lies above it, as in the list bar.
+    listBar.setChildIndex(add, listBar.numChildren() - 1);
     board.endBar();
 
     styles::TopBarMainStyles main;
@@ -189,7 +193,7 @@ raw::Slider* slider(Board& board, const QString& label, bool confirmed)
 QSize RawControlsScreen::size(int densityClass)
 {
     double unit = unitOf(densityClass);
-    return {static_cast<int>(320 * unit), static_cast<int>(1000 * unit)};
+    return {static_cast<int>(320 * unit), static_cast<int>(900 * unit)};
 }
 
 RawControlsScreen::Parts RawControlsScreen::build(StageHarness& harness)

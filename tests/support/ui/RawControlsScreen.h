@@ -39,7 +39,7 @@ struct RawControlsScreen
         components::raw::Slider* confirmedSlider;
     };
 
-    // 320 x 760 at 160 DPI, as much more as the density is.
+    // 320 x 900 at 160 DPI, as much more as the density is.
     static QSize size(int densityClass);
     // Registers the phone style set at the harness's density first.
     static Parts build(StageHarness& harness);
