@@ -6,6 +6,7 @@
 
 #include "components/InputTopBar.h"
 #include "components/raw/TopBarBase.h"
+#include "components/raw/TopBarList.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
@@ -61,14 +62,27 @@ TEST_P(BarsRowsPicture, Invariants)
         Rgb under = colorAt(picture, box.left() - 1, box.top() + 1);
         std::optional<QRect> ink = inkBox(picture, box, under, 64);
         ASSERT_TRUE(ink);
-        // The field's box is centred exactly; the ink may lean by the side bearings
-        // of the glyphs at its ends.
-        EXPECT_NEAR(box.center().x() + 0.5, bar->getLayoutBoundsWidth() / 2, 1);
-        EXPECT_NEAR(ink->center().x() + 0.5, bar->getLayoutBoundsWidth() / 2, 4);
+        // The title stays clear of the buttons: from a gap after the left one to a gap
+        // before the nearest one at the right (the list bar's edit button).
+        const double gap = bar->getStyle("gap").number(0);
+        const components::raw::Button* nearestRight = bar->rightButton();
+        if (auto* list = dynamic_cast<components::raw::TopBarList*>(bar); list && list->editButton())
+            nearestRight = list->editButton();
+        const double from = bar->leftButton()->getLayoutBoundsX() + bar->leftButton()->getLayoutBoundsWidth() + gap;
+        const double to = nearestRight ? nearestRight->getLayoutBoundsX() - gap
+                                       : bar->getLayoutBoundsWidth() - bar->getStyle("paddingRight").number(0);
+        EXPECT_GE(ink->left(), from - 1);
+        EXPECT_LE(ink->right() + 1, to + 1);
+        // Where the middle of the bar leaves it clear, the field's box is centred
+        // exactly; the ink may lean by the side bearings of the glyphs at its ends.
+        const double centredLeft = (bar->getLayoutBoundsWidth() - title.width()) / 2 + platform::ui::TextField::GUTTER;
+        if (centredLeft >= from && centredLeft + title.textWidth() <= to) {
+            EXPECT_NEAR(box.center().x() + 0.5, bar->getLayoutBoundsWidth() / 2, 1);
+            EXPECT_NEAR(ink->center().x() + 0.5, bar->getLayoutBoundsWidth() / 2, 4);
+        }
         EXPECT_NEAR(box.center().y() + 0.5, bar->getLayoutBoundsY() + bar->getLayoutBoundsHeight() / 2, 1);
         // The room the title may take, less the paddings and the buttons with their gaps.
         auto widthOf = [](const components::raw::Button* b) { return b ? b->getLayoutBoundsWidth() : 0.0; };
-        const double gap = bar->getStyle("gap").number(0);
         double room = bar->getLayoutBoundsWidth() - bar->getStyle("paddingLeft").number(0) -
                       bar->getStyle("paddingRight").number(0);
         if (bar->leftButton() && bar->rightButton())

@@ -81,9 +81,8 @@ int TopBarBase::titleRoom(double width) const
     return core::wholeNumber(room);
 }
 
-void TopBarBase::updateDisplayList(double width, double height)
+void TopBarBase::placeButtons(double width)
 {
-    Component::updateDisplayList(width, height);
     if (leftButton_) {
         leftButton_->setLayoutBoundsSize(leftButton_->getPreferredBoundsWidth(),
                                          leftButton_->getPreferredBoundsHeight());
@@ -94,13 +93,41 @@ void TopBarBase::updateDisplayList(double width, double height)
                                           rightButton_->getPreferredBoundsHeight());
         rightButton_->setLayoutBoundsPosition(width - rightButton_->getLayoutBoundsWidth() - paddingRight, paddingTop);
     }
-    if (!titleField_)
-        return;
+}
+
+void TopBarBase::placeTitle(double width, double height)
+{
     int room = titleRoom(width);
     if (room < titleField_->textWidth())
         core::TextUtil::adjustTextSize(*titleField_, room);
+    // The text's own extent may reach from a gap after the left button to a gap before
+    // the nearest button at the right.
+    double from = leftButton_ ? leftButton_->getLayoutBoundsX() + leftButton_->getLayoutBoundsWidth() + gap
+                              : static_cast<double>(paddingLeft);
+    Button* right = innermostRightButton();
+    double to = right ? right->getLayoutBoundsX() - gap : width - paddingRight;
+    int space = core::wholeNumber(to - from);
+    if (space < titleField_->textWidth()) {
+        titleField_->setText(title_);
+        core::TextUtil::adjustTextSize(*titleField_, std::max(0, space));
+    }
     // The field's box, gutters and all, is centred, so its ink is.
-    titleField_->setPos((width - titleField_->width()) / 2, (height - titleField_->height()) / 2);
+    double x = (width - titleField_->width()) / 2;
+    const double gutter = platform::ui::TextField::GUTTER;
+    double textWidth = titleField_->textWidth();
+    if (x + gutter + textWidth > to)
+        x = to - gutter - textWidth;
+    if (x + gutter < from)
+        x = from - gutter;
+    titleField_->setPos(x, (height - titleField_->height()) / 2);
+}
+
+void TopBarBase::updateDisplayList(double width, double height)
+{
+    Component::updateDisplayList(width, height);
+    placeButtons(width);
+    if (titleField_)
+        placeTitle(width, height);
 }
 
 } // namespace tivora::components::raw

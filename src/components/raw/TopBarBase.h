@@ -15,8 +15,11 @@ namespace tivora::components::raw {
 // The bar at the top of a screen: a background strip, a title centred on the whole
 // bar, and raw buttons at its ends whose releases the bar sends on as plain events
 // of its own (not bubbling). The title is cut with "..." to the room between the
-// buttons; a cut stays until the title is set again. The bar makes its children once,
-// when it is initialised; values set before are stored and given to them then.
+// buttons; a cut stays until the title is set again. A title that centred would run
+// under a button (one button, or the list bar's edit button) is moved aside, and cut
+// further when even the free space between the buttons is too narrow, so it never
+// hides a button. The bar makes its children once, when it is initialised; values
+// set before are stored and given to them then.
 //
 // Styles (its style object): those of a raw component, "gap" (between a button and
 // the title), and the registry keys of its buttons' style objects,
@@ -55,6 +58,11 @@ protected:
     // Makes the bar's own buttons, in the order left, right, then any other.
     virtual void createButtons() = 0;
     void updateDisplayList(double width, double height) override;
+    // Sets the buttons to their preferred sizes and places them: the left one at the
+    // left padding, the right one at the right padding.
+    virtual void placeButtons(double width);
+    // The button nearest the title on its right side.
+    virtual Button* innermostRightButton() const { return rightButton_; }
 
     // A button of the registered style that the style `styleKey` names, added on top,
     // whose release the bar sends on as `event`.
@@ -75,6 +83,9 @@ private:
     void relay(Button& button, const char* event);
     // The room the title may take between the end buttons.
     int titleRoom(double width) const;
+    // Places the title centred on the bar, or as near the centre as the buttons leave
+    // it, cutting it further when the space between them is narrower than the title.
+    void placeTitle(double width, double height);
 
     QPointer<platform::ui::TextField> titleField_;
     QString title_;

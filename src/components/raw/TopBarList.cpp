@@ -16,14 +16,19 @@ void TopBarList::createButtons()
         editButton_ = addButton<IconButton>("editButtonStyle", EDIT_ITEM);
 }
 
-void TopBarList::updateDisplayList(double width, double height)
+void TopBarList::placeButtons(double width)
 {
-    TopBarBase::updateDisplayList(width, height);
+    TopBarBase::placeButtons(width);
     if (!editButton_)
         return;
     editButton_->setLayoutBoundsSize(editButton_->getPreferredBoundsWidth(), editButton_->getPreferredBoundsHeight());
     double right = rightButton_ ? rightButton_->getLayoutBoundsX() - gap : width - paddingRight;
     editButton_->setLayoutBoundsPosition(right - editButton_->getLayoutBoundsWidth(), paddingTop);
+}
+
+Button* TopBarList::innermostRightButton() const
+{
+    return editButton_ ? editButton_.data() : rightButton_.data();
 }
 
 } // namespace tivora::components::raw

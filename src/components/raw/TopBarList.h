@@ -25,7 +25,8 @@ public:
 
 protected:
     void createButtons() override;
-    void updateDisplayList(double width, double height) override;
+    void placeButtons(double width) override;
+    Button* innermostRightButton() const override;
 
 private:
     QPointer<IconButton> editButton_;

@@ -154,6 +154,48 @@ TEST_F(TopBarTest, TitleCentredOnTheBar)
               static_cast<int>(SytleManager::getCSSStyleDeclaration(*bar)->getStyle("minHeight").number()));
 }
 
+// A title that centred would run under a button is moved just clear of it and, when
+// even the space between the buttons is too narrow, cut to that space; a short title
+// stays in the middle of the bar.
+TEST_F(TopBarTest, TitleNeverUnderAButton)
+{
+    struct Case
+    {
+        const char* bar;
+        std::function<std::unique_ptr<TopBarBase>()> make;
+        QString title;
+        bool centred;
+    };
+    const QString shortTitle = "Today";
+    const std::vector<Case> cases = {
+        {"preference, long", [] { return std::make_unique<TopBarPreference>(); }, longTitle, false},
+        {"preference, short", [] { return std::make_unique<TopBarPreference>(); }, shortTitle, true},
+        {"list, long", [] { return std::make_unique<TopBarList>(); }, longTitle, false},
+        {"list, short", [] { return std::make_unique<TopBarList>(); }, shortTitle, true},
+        {"edit, long", [] { return std::make_unique<TopBarEdit>(); }, longTitle, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        std::unique_ptr<TopBarBase> made = c.make();
+        made->setTitle(c.title);
+        TopBarBase* bar = place(std::move(made), 480);
+        const TextField& title = *bar->titleField();
+        const double gap = bar->getStyle("gap").number(0);
+        Button* right = bar->rightButton();
+        if (auto* list = dynamic_cast<TopBarList*>(bar))
+            right = list->editButton();
+        const double from = bar->leftButton()->getLayoutBoundsX() + bar->leftButton()->getLayoutBoundsWidth() + gap;
+        const double to = right ? right->getLayoutBoundsX() - gap : 480 - bar->getStyle("paddingRight").number(0);
+        const double textLeft = title.x() + TextField::GUTTER;
+        EXPECT_GE(textLeft, from - 0.01);
+        EXPECT_LE(textLeft + title.textWidth(), to + 0.01);
+        if (c.centred)
+            EXPECT_NEAR(title.x() + title.width() / 2, 240, 0.5);
+        else
+            EXPECT_TRUE(title.text().endsWith("...")) << title.text().toStdString();
+    }
+}
+
 // The list bar's buttons: "Back" at the left padding, add at the right padding, edit
 // a gap left of add, or at the right padding without add; without both only "Back".
 TEST_F(TopBarTest, ListBarButtons)

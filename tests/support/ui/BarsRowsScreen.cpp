@@ -21,13 +21,18 @@ namespace tivora::testing::ui {
 
 namespace {
 
-std::vector<std::unique_ptr<platform::ui::LightElement>> makeToggles(const std::vector<QString>& labels)
+// Toggles as wide as their column, or of one width each, as a grid's tiles are.
+std::vector<std::unique_ptr<platform::ui::LightElement>> makeToggles(const std::vector<QString>& labels,
+                                                                     double tileWidth = 0)
 {
     std::vector<std::unique_ptr<platform::ui::LightElement>> made;
     for (const QString& label : labels) {
         auto toggle = std::make_unique<components::ToggleButton>();
         toggle->setLabel(label);
-        toggle->setPercentWidth(100);
+        if (tileWidth > 0)
+            toggle->setWidth(tileWidth);
+        else
+            toggle->setPercentWidth(100);
         made.push_back(std::move(toggle));
     }
     return made;
@@ -91,7 +96,7 @@ BarsRowsScreen BarsRowsScreen::build(StageHarness& harness)
     screen.toggles->setLayoutBoundsPosition(margin, y + margin);
 
     auto tiles = std::make_unique<components::ToggleTileGroup>();
-    tiles->setElements(makeToggles({"None", "Blue", "Green", "Yellow"}));
+    tiles->setElements(makeToggles({"None", "Blue", "Green", "Yellow"}, (width / 2 - 2 * margin) / 2));
     tiles->setSelectedIndex(2);
     screen.tiles = harness.add(std::move(tiles));
     screen.tiles->setLayoutBoundsPosition(width / 2 + margin, y + margin);
