@@ -98,7 +98,10 @@ void EditMenuItem::updateDisplayList(double width, double height)
         return;
     textField_->setPos(paddingLeft, paddingTop);
     valueField_->setY(paddingTop);
-    valueField_->setText(value_);
+    // The value is cut anew from its full text on every pass; an uncut one keeps the
+    // layout it has.
+    if (valueField_->text() != value_)
+        valueField_->setText(value_);
     cutValue(core::wholeNumber(width - textField_->textWidth() - gap - paddingLeft - paddingRight));
     valueField_->setX(width - valueField_->textWidth() - paddingRight);
 }
