@@ -29,13 +29,7 @@ int glowPixels(const QImage& picture, const TextInput& input, Rgb stage, int rea
 {
     QRect inner(static_cast<int>(input.x()), static_cast<int>(input.y()), static_cast<int>(input.width()),
                 static_cast<int>(input.height()));
-    QRect outer = inner.adjusted(-reach, -reach, reach, reach);
-    int count = 0;
-    for (int y = outer.top(); y <= outer.bottom(); ++y)
-        for (int x = outer.left(); x <= outer.right(); ++x)
-            if (!inner.contains(x, y) && !near(colorAt(picture, x, y), stage, 3))
-                ++count;
-    return count;
+    return testing::ui::pixelsAround(picture, inner, stage, reach);
 }
 
 class BarsRowsPicture : public ::testing::TestWithParam<int>
