@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/ui/BarsRowsScreen.h"
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
@@ -26,6 +27,7 @@ const std::vector<Fixture>& fixtures()
         {"raw-controls", [](StageHarness& harness) { RawControlsScreen::build(harness); }},
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
+        {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
     };
     return all;
 }
