@@ -48,6 +48,10 @@ QSizeF PopupManager::sizeOf(const DisplayObject& parent)
 {
     if (const auto* element = dynamic_cast<const platform::ui::ILayoutElement*>(&parent))
         return {element->getLayoutBoundsWidth(), element->getLayoutBoundsHeight()};
+    // The stage's layers (the popup layer among them) span the screen, whatever they hold.
+    if (const platform::ui::Stage* stage = parent.stage();
+        stage && (&parent == stage || parent.displayParent() == stage))
+        return QSizeF(stage->size());
     return {parent.width(), parent.height()};
 }
 
@@ -62,7 +66,7 @@ void PopupManager::open(const events::PopupEvent& request)
         close(false);
     content_ = *shared;
     DisplayObject& content = *content_;
-    place(content, request);
+    place(content, request, frameOf(request), paddingLeft, paddingRight);
     if (request.effect) {
         content.setAlpha(0);
         stage_.tweens().to(content, ALPHA, 1, FADE_SECONDS, [&content] { content.setAlpha(1); });
@@ -75,18 +79,25 @@ void PopupManager::open(const events::PopupEvent& request)
     open_ = true;
 }
 
-void PopupManager::place(DisplayObject& content, const events::PopupEvent& request)
+PopupManager::Frame PopupManager::frameOf(const events::PopupEvent& request) const
 {
     DisplayObject* parent = parentOf(request);
     if (!parent)
         parent = defaultParent_;
-    QPointF origin;
-    if (cachedParent_ && request.useCacheParent)
-        origin = cachedParent_->origin;
-    else if (parent)
-        origin = parent->localToGlobal({0, 0});
+    Frame frame;
     const QSizeF parentSize = parent ? sizeOf(*parent) : QSizeF();
+    if (cachedParent_ && request.useCacheParent)
+        frame.origin = cachedParent_->origin;
+    else if (parent)
+        frame.origin = parent->localToGlobal({0, 0});
+    frame.reference = cachedParent_ ? cachedParent_->size : parentSize;
+    frame.parentWidth = parentSize.width();
+    return frame;
+}
 
+void PopupManager::place(DisplayObject& content, const events::PopupEvent& request, const Frame& frame, int paddingLeft,
+                         int paddingRight)
+{
     double width = content.width();
     double height = content.height();
     if (auto* element = dynamic_cast<platform::ui::ILayoutElement*>(&content)) {
@@ -94,19 +105,18 @@ void PopupManager::place(DisplayObject& content, const events::PopupEvent& reque
             styled->regenerateStyleCache(false);
         double wanted = element->getPreferredBoundsWidth();
         // A parent narrower than the paddings leaves no room rather than a negative one.
-        if (parentSize.width() > 0)
-            wanted = std::min(wanted, std::max(0.0, parentSize.width() - paddingLeft - paddingRight));
+        if (frame.parentWidth > 0)
+            wanted = std::min(wanted, std::max(0.0, frame.parentWidth - paddingLeft - paddingRight));
         element->setLayoutBoundsSize(wanted, element->getPreferredBoundsHeight());
         width = element->getLayoutBoundsWidth();
         height = element->getLayoutBoundsHeight();
     }
 
     if (request.layoutType == model::LayoutTypes::FIXED) {
-        content.setPos(origin.x() + request.x, origin.y() + request.y);
+        content.setPos(frame.origin.x() + request.x, frame.origin.y() + request.y);
     } else if (request.layoutType == model::LayoutTypes::CENTER) {
-        const QSizeF reference = cachedParent_ ? cachedParent_->size : parentSize;
-        content.setPos((reference.width() - std::trunc(width)) / 2 + request.horizontalCenter + origin.x(),
-                       (reference.height() - std::trunc(height)) / 2 + request.verticalCenter + origin.y());
+        content.setPos((frame.reference.width() - std::trunc(width)) / 2 + request.horizontalCenter + frame.origin.x(),
+                       (frame.reference.height() - std::trunc(height)) / 2 + request.verticalCenter + frame.origin.y());
     }
 }
 

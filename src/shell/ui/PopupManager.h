@@ -51,9 +51,23 @@ public:
     bool isOpen() const { return open_; }
     const Content& content() const { return content_; }
 
-    // The size a parent gives a popup: its layout size when it is a layout element,
-    // else its own width and height.
+    // The size a parent gives a popup: its layout size when it is a layout element, the
+    // screen's for the stage and its layers, else its own width and height.
     static QSizeF sizeOf(const DisplayObject& parent);
+
+    // What a popup is placed by: the origin in global coordinates, the size it is
+    // centred in, and the width of its parent, which caps its own less the paddings
+    // (none when 0).
+    struct Frame
+    {
+        QPointF origin;
+        QSizeF reference;
+        double parentWidth = 0;
+    };
+    // Sizes a layout element (its styles rebuilt first) to its preferred size, capped,
+    // and places the content as the request's layout type says.
+    static void place(DisplayObject& content, const events::PopupEvent& request, const Frame& frame, int paddingLeft,
+                      int paddingRight);
 
 private:
     struct CachedParent
@@ -62,7 +76,7 @@ private:
         QSizeF size;
     };
 
-    void place(DisplayObject& content, const events::PopupEvent& request);
+    Frame frameOf(const events::PopupEvent& request) const;
     void takeOff();
     void armTimer(std::uint32_t delayMs);
     void stopTimer();

@@ -119,6 +119,19 @@ TEST(PopupManagerTest, TheNoticeOfAPhoneStandsAt40And283)
     EXPECT_EQ(notice->pos(), QPointF(40, 283));
 }
 
+// Without a parent a popup is placed on the popup layer, which spans the screen.
+TEST(PopupManagerTest, WithoutAParentThePopupLayerSpansTheScreen)
+{
+    StageHarness harness(240, QSize(480, 800));
+    PopupManager popups(harness.stage());
+    auto notice = box(500, 100);
+    PopupEvent open = request(notice);
+    open.verticalCenter = -67;
+    popups.open(open);
+    EXPECT_EQ(notice->getLayoutBoundsWidth(), 420);
+    EXPECT_EQ(notice->pos(), QPointF(30, 283));
+}
+
 TEST(PopupManagerTest, PaddingsFollowTheDensity)
 {
     for (auto [dpi, padding] : {std::pair{160, 20}, {213, 30}, {240, 30}, {320, 40}, {120, 20}, {480, 20}}) {
