@@ -3,7 +3,7 @@
 // eleventh counter answer, which it paints and ends on. The whole-process timing is
 // bench/phone-start's; this prints the time from main to that frame.
 #include <QApplication>
-#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +47,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "phone_start: the database cannot be used\n");
         return 1;
     }
+    // Frames at 60 Hz, as the window runs them; the first one after the eleventh answer
+    // is painted and ends the run.
     auto& menu = root.application().get<shell::NavigationManager>();
-    while (menu.answerCount() < 11)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    stage.frame();
-    QImage painted = platform::ui::renderToImage(stage, stage.size());
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("first frame after the counters: %.1f ms (%dx%d)\n", ms, painted.width(), painted.height());
-    return 0;
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        const bool counted = menu.answerCount() >= 11;
+        stage.frame();
+        if (!counted)
+            return;
+        QImage painted = platform::ui::renderToImage(stage, stage.size());
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        std::printf("first frame after the counters: %.1f ms (%dx%d)\n", ms, painted.width(), painted.height());
+        QCoreApplication::quit();
+    });
+    frames.start(1000 / 60);
+    return QApplication::exec();
 }
