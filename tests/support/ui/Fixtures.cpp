@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/ui/MobilePreloader2.h"
 #include "support/ui/BarsRowsScreen.h"
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
@@ -28,6 +29,10 @@ const std::vector<Fixture>& fixtures()
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
+        {"splash",
+         [](StageHarness& harness) {
+             harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
+         }},
     };
     return all;
 }
