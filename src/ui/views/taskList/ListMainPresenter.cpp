@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "events/BulkEditEvent.h"
-#include "events/NavigationEvent.h"
-#include "events/PrintEvent.h"
 #include "events/TaskEvent.h"
 #include "model/constants/NavigationSection.h"
 #include "model/constants/Order.h"
 #include "ui/model/Section.h"
 #include "ui/views/taskList/ActionOptions.h"
 #include "ui/views/taskList/FilterOptions.h"
-#include "ui/views/taskList/QuickAddTitle.h"
+#include "ui/views/taskList/ListRequests.h"
 #include "utils/TaskOrderUtil.h"
 
 namespace tivora::ui::views {
@@ -214,10 +212,7 @@ std::vector<ActionOption> ListMainPresenter::orderOptions() const
 
 void ListMainPresenter::taskSelected(const TaskPtr& task)
 {
-    if (!task)
-        return;
-    events::TaskEvent view(events::TaskEvent::VIEW, task);
-    dispatcher_.dispatchEvent(view);
+    ListRequests::view(dispatcher_, task);
 }
 
 void ListMainPresenter::setEditMode(bool on)
@@ -249,50 +244,33 @@ void ListMainPresenter::orderTasks(const ActionOption& option)
         changed = TaskOrderUtil::moveUp(*full_, *view_);
     else if (option.id == Order::DOWN)
         changed = TaskOrderUtil::moveDown(*full_, *view_);
-    if (changed.empty())
-        return;
-    events::BulkEditEvent order(events::BulkEditEvent::ORDER);
-    order.items = std::move(changed);
-    dispatcher_.dispatchEvent(order);
+    ListRequests::bulk(dispatcher_, events::BulkEditEvent::ORDER, std::move(changed));
 }
 
 void ListMainPresenter::moveTasks(const ActionOption& option)
 {
     if (!full_)
         return;
-    auto selected = full_->getSelected();
-    if (selected.empty())
-        return;
-    const bool toTrash = option.id == model::NavigationSection::TRASH;
-    events::BulkEditEvent move(toTrash ? events::BulkEditEvent::DELETE : events::BulkEditEvent::MOVE);
-    move.items = std::move(selected);
-    if (!toTrash)
-        move.moveTo = std::make_shared<Section>(option.id);
-    dispatcher_.dispatchEvent(move);
+    if (option.id == model::NavigationSection::TRASH)
+        ListRequests::bulk(dispatcher_, events::BulkEditEvent::DELETE, full_->getSelected());
+    else
+        ListRequests::bulk(dispatcher_, events::BulkEditEvent::MOVE, full_->getSelected(),
+                           std::make_shared<Section>(option.id));
 }
 
 void ListMainPresenter::addTask(const std::string& title)
 {
-    auto trimmed = quickAddTitle(title);
-    if (!trimmed || !full_)
-        return;
-    auto task = full_->createTask();
-    task->setTitle(std::move(*trimmed));
-    events::TaskEvent add(events::TaskEvent::ADD, std::move(task));
-    dispatcher_.dispatchEvent(add);
+    ListRequests::quickAdd(dispatcher_, full_.get(), title);
 }
 
 void ListMainPresenter::goBack()
 {
-    events::NavigationEvent back(events::NavigationEvent::GO_BACK);
-    dispatcher_.dispatchEvent(back);
+    ListRequests::goBack(dispatcher_);
 }
 
 void ListMainPresenter::print()
 {
-    events::PrintEvent request(events::PrintEvent::PRINT);
-    request.content = view_;
-    dispatcher_.dispatchEvent(request);
+    ListRequests::print(dispatcher_, view_);
 }
 
 void ListMainPresenter::navigationChangeHandler(platform::events::Event&)

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "events/NavigationEvent.h"
-#include "events/TaskEvent.h"
+#include "ui/views/taskList/ListRequests.h"
 
 namespace tivora::ui::views {
 
@@ -37,16 +36,12 @@ void PlainListPresenter::setEditMode(bool on)
 
 void PlainListPresenter::taskSelected(const TaskPtr& task)
 {
-    if (!task)
-        return;
-    events::TaskEvent view(events::TaskEvent::VIEW, task);
-    dispatcher_.dispatchEvent(view);
+    ListRequests::view(dispatcher_, task);
 }
 
 void PlainListPresenter::goBack()
 {
-    events::NavigationEvent back(events::NavigationEvent::GO_BACK);
-    dispatcher_.dispatchEvent(back);
+    ListRequests::goBack(dispatcher_);
 }
 
 void PlainListPresenter::navigationChangeHandler(platform::events::Event&)

@@ -1,25 +1,18 @@
 #include "ui/views/taskList/archives/ArchivesMainPresenter.h"
 
 #include "events/BulkEditEvent.h"
-#include "events/PrintEvent.h"
+#include "ui/views/taskList/ListRequests.h"
 
 namespace tivora::ui::views {
 
 void ArchivesMainPresenter::deleteTasks()
 {
-    auto tasks = selected();
-    if (tasks.empty())
-        return;
-    events::BulkEditEvent trash(events::BulkEditEvent::DELETE);
-    trash.items = std::move(tasks);
-    dispatcher().dispatchEvent(trash);
+    ListRequests::bulk(dispatcher(), events::BulkEditEvent::DELETE, selected());
 }
 
 void ArchivesMainPresenter::print()
 {
-    events::PrintEvent request(events::PrintEvent::PRINT);
-    request.content = items();
-    dispatcher().dispatchEvent(request);
+    ListRequests::print(dispatcher(), items());
 }
 
 } // namespace tivora::ui::views

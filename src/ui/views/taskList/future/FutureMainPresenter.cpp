@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "events/NavigationEvent.h"
-#include "events/TaskEvent.h"
 #include "model/constants/NavigationSection.h"
-#include "ui/views/taskList/QuickAddTitle.h"
+#include "ui/views/taskList/ListRequests.h"
 
 namespace tivora::ui::views {
 
@@ -60,27 +59,17 @@ void FutureMainPresenter::selectDay(const DayPtr& day)
 
 void FutureMainPresenter::taskSelected(const TaskPtr& task)
 {
-    if (!task)
-        return;
-    events::TaskEvent view(events::TaskEvent::VIEW, task);
-    dispatcher_.dispatchEvent(view);
+    ListRequests::view(dispatcher_, task);
 }
 
 void FutureMainPresenter::addTask(const std::string& title)
 {
-    auto trimmed = quickAddTitle(title);
-    if (!trimmed || !tasks_)
-        return;
-    auto task = tasks_->createTask();
-    task->setTitle(std::move(*trimmed));
-    events::TaskEvent add(events::TaskEvent::ADD, std::move(task));
-    dispatcher_.dispatchEvent(add);
+    ListRequests::quickAdd(dispatcher_, tasks_.get(), title);
 }
 
 void FutureMainPresenter::goBack()
 {
-    events::NavigationEvent back(events::NavigationEvent::GO_BACK);
-    dispatcher_.dispatchEvent(back);
+    ListRequests::goBack(dispatcher_);
 }
 
 void FutureMainPresenter::announce(const char* type)

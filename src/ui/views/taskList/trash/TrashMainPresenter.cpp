@@ -2,6 +2,7 @@
 
 #include "events/BulkEditEvent.h"
 #include "events/BulkEditStateEvent.h"
+#include "ui/views/taskList/ListRequests.h"
 
 namespace tivora::ui::views {
 
@@ -13,12 +14,7 @@ TrashMainPresenter::TrashMainPresenter(platform::events::EventDispatcher& dispat
 
 void TrashMainPresenter::undelete()
 {
-    auto tasks = selected();
-    if (tasks.empty())
-        return;
-    events::BulkEditEvent restore(events::BulkEditEvent::RESTORE);
-    restore.items = std::move(tasks);
-    dispatcher().dispatchEvent(restore);
+    ListRequests::bulk(dispatcher(), events::BulkEditEvent::RESTORE, selected());
 }
 
 void TrashMainPresenter::empty()
