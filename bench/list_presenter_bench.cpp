@@ -3,10 +3,12 @@
 // (the seven option lists rebuilt and the view refreshed), choosing a flag (a new view
 // of the 500 tasks filtered), and a quick add up to its dispatched request. The app is
 // the real one on a real database file; the list is the tasks manager's own.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -32,7 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int taskCount = 10'000;
 
-// Every twentieth task marked for today; the others in the Inbox, Next and the archives.
+// Every twentieth task marked for today, with values spread over those 500; the others
+// in the Inbox, Next and the archives, without due dates.
 std::string fillScript()
 {
     const auto now = platform::date::toMs(platform::date::now());
@@ -43,9 +46,11 @@ std::string fillScript()
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {count} - 1) "
         "INSERT INTO task (id, title, priority, isProcessed, isToday, isDone, isArchived, flag, energy, time, "
         "customTime, contextId, dueDate, version, lastModifiedOn, createdOn) "
-        "SELECT 't' || i, 'Task number ' || i, i + 1, i % 4 <> 0, i % 20 = 1, i % 4 = 3, i % 4 = 3, i % 4, "
-        "i % 3, CASE WHEN i % 7 = 0 THEN 4 ELSE i % 4 END, CASE WHEN i % 7 = 0 THEN 15 * (1 + i % 9) ELSE 0 END, "
-        "'c' || (i % 30), CASE WHEN i % 3 = 0 THEN {now} + (i % 40 - 5) * {day} END, 'v' || i, {now}, {now} "
+        "SELECT 't' || i, 'Task number ' || i, i + 1, i % 4 <> 0, i % 20 = 1, i % 4 = 3, i % 4 = 3, (i / 20) % 4, "
+        "(i / 20) % 4, CASE WHEN (i / 20) % 7 = 0 THEN 4 ELSE (i / 20) % 4 END, "
+        "CASE WHEN (i / 20) % 7 = 0 THEN 15 * (1 + (i / 20) % 9) ELSE 0 END, 'c' || ((i / 20) % 30), "
+        "CASE WHEN i % 20 = 1 AND (i / 20) % 3 = 0 THEN {now} + ((i / 20) % 40 - 5) * {day} END, 'v' || i, {now}, "
+        "{now} "
         "FROM n;",
         fmt::arg("count", taskCount), fmt::arg("now", now), fmt::arg("day", dayMs));
 }
@@ -58,26 +63,33 @@ public:
         : runtime_({folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home", std::string("Linux"),
                     std::string("6.1.0"), 160})
     {
-        fs::create_directories(folder_.path() / "app");
-        fs::create_directories(folder_.path() / "storage");
-        if (platform::sql::writeDatabaseFromScript(folder_.path() / "app" / DatabaseSetup::BLUEPRINT,
-                                                   DatabaseSetup::blueprintSql()) ||
-            platform::sql::writeDatabaseFromScript(folder_.path() / "storage" / DatabaseSetup::DB_NAME,
-                                                   DatabaseSetup::blueprintSql() + fillScript()))
-            std::abort();
+        for (auto [file, script] :
+             {std::pair{folder_.path() / "app" / DatabaseSetup::BLUEPRINT, std::string(DatabaseSetup::blueprintSql())},
+              std::pair{folder_.path() / "storage" / DatabaseSetup::DB_NAME,
+                        std::string(DatabaseSetup::blueprintSql()) + fillScript()}}) {
+            fs::create_directories(file.parent_path());
+            if (auto fault = platform::sql::writeDatabaseFromScript(file, script)) {
+                std::fprintf(stderr, "The database could not be made: %s\n", fault->message.c_str());
+                std::abort();
+            }
+        }
         app::ApplicationSettings settings;
         settings.syncUrl = "http://127.0.0.1:9/";
         settings.passwordKey = "000102030405060708090a0b0c0d0e0f";
         app_ = std::make_unique<app::Application>(runtime_, loop, std::move(settings),
                                                   std::make_shared<test::RecordedNotices>());
-        if (app_->start().error)
+        if (const auto& error = app_->start().error) {
+            std::fprintf(stderr, "The app did not start: %s\n", error->message.c_str());
             std::abort();
+        }
         loop.runUntilIdle();
         app_->get<business::TasksManager>().todayTasks();
         loop.runUntilIdle();
         today = app_->get<business::TasksManager>().todayTasks();
-        if (!today || today->length() != taskCount / 20)
+        if (!today || today->length() != taskCount / 20) {
+            std::fprintf(stderr, "Today holds %zu tasks, not %d\n", today ? today->length() : 0, taskCount / 20);
             std::abort();
+        }
     }
 
     platform::events::EventDispatcher& dispatcher() { return app_->dispatcher(); }
