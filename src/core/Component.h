@@ -57,8 +57,9 @@ public:
     // The style object's value; undefined without one.
     platform::ui::StyleValue getStyle(std::string_view name) const;
 
-    // Once: the styles, then the children.
-    void init();
+    // Once: the styles, then the children. Subclasses add their own steps after the
+    // base's.
+    virtual void init();
 
     // max(measured size, minimum size).
     double getPreferredBoundsWidth(bool postLayoutTransform = true) const override;

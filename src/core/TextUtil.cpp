@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 #include <cxxabi.h>
 #include <vector>
 
@@ -43,9 +44,11 @@ QString firstCharacters(const QString& text, const std::vector<int>& ends, int c
     return count <= 0 ? QString() : text.left(ends[static_cast<std::size_t>(count - 1)]);
 }
 
+// A number that is no number (NaN: a style object's unset leading) sets nothing, so
+// that it never reaches the layout of a line.
 std::optional<double> numberOf(const StyleValue& value)
 {
-    if (value.kind() == StyleValue::Kind::Number)
+    if (value.kind() == StyleValue::Kind::Number && !std::isnan(value.number()))
         return value.number();
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "styles/StyleFields.h"
 
+#include "styles/StyleAssets.h"
+
 namespace tivora::styles {
 
 using platform::ui::StyleValue;
@@ -28,6 +30,16 @@ StyleValue StyleFields::valueOf(const std::vector<double>& numbers)
 StyleValue StyleFields::valueOf(const std::optional<platform::ui::ClassReference>& reference)
 {
     return reference ? StyleValue(*reference) : StyleValue();
+}
+
+StyleValue StyleFields::valueOf(const std::optional<std::vector<int>>& numbers)
+{
+    return numbers ? valueOf(*numbers) : StyleValue();
+}
+
+StyleValue StyleFields::valueOf(const ui::ImageClassRef* picture)
+{
+    return picture ? StyleAssets::styleValueOf(*picture) : StyleValue();
 }
 
 } // namespace tivora::styles

@@ -12,6 +12,10 @@
 #include "platform/ui/styles/ClassReference.h"
 #include "platform/ui/styles/StyleValue.h"
 
+namespace tivora::ui {
+class ImageClassRef;
+} // namespace tivora::ui
+
 namespace tivora::styles {
 
 class IStyle;
@@ -59,6 +63,8 @@ public:
     static platform::ui::StyleValue valueOf(const std::vector<double>& numbers);
     static platform::ui::StyleValue valueOf(const platform::ui::ClassReference& reference) { return reference; }
     static platform::ui::StyleValue valueOf(const std::optional<platform::ui::ClassReference>& reference);
+    static platform::ui::StyleValue valueOf(const std::optional<std::vector<int>>& numbers);
+    static platform::ui::StyleValue valueOf(const ui::ImageClassRef* picture);
 
 private:
     std::vector<Field> fields_;

@@ -1,6 +1,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -207,6 +208,27 @@ TEST(TextUtil, ReadTextFormatFromADeclaration)
     EXPECT_EQ(unset.font, QString("_sans"));
     EXPECT_EQ(unset.color, std::nullopt);
     EXPECT_EQ(unset.size, std::nullopt);
+}
+
+// A style that holds no number (a raw style object's unset leading) sets nothing: a
+// field of such a style lays out its lines as one without a leading.
+TEST(TextUtil, NoNumberSetsNothing)
+{
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    StyleDeclaration styles = {{"fontSize", 16}, {"leading", noNumber}, {"letterSpacing", noNumber}};
+    TextFormat format = TextUtil::readTextFormat(styles, true);
+    EXPECT_EQ(format.leading, std::nullopt);
+    EXPECT_EQ(format.letterSpacing, std::nullopt);
+    EXPECT_EQ(format.size, 16);
+
+    std::unique_ptr<TextField> unset = TextUtil::createSimpleTextField(&styles);
+    unset->setText("Due\nToday");
+    StyleDeclaration withoutLeading = {{"fontSize", 16}};
+    std::unique_ptr<TextField> plain = TextUtil::createSimpleTextField(&withoutLeading);
+    plain->setText("Due\nToday");
+    EXPECT_FALSE(std::isnan(unset->textHeight()));
+    EXPECT_EQ(unset->textHeight(), plain->textHeight());
+    EXPECT_EQ(unset->height(), plain->height());
 }
 
 TEST(TextUtil, FullFormatAlignmentAndKerning)

@@ -6,6 +6,7 @@
 #include "platform/ui/skins/ListDefaultSkin.h"
 #include "platform/ui/skins/ScrollerDefaultSkin.h"
 #include "platform/ui/skins/TextControlSkin.h"
+#include "styles/sheet/SheetPictures.h"
 
 namespace tivora::styles {
 
@@ -17,6 +18,11 @@ using platform::ui::StyleValue;
 StyleValue color(QRgb rgb)
 {
     return StyleValue::rgb(rgb);
+}
+
+StyleValue cut(std::vector<int> slices)
+{
+    return std::vector<StyleValue>(slices.begin(), slices.end());
 }
 
 template <typename T> StyleValue skin(const char* name)
@@ -37,8 +43,73 @@ constexpr QRgb PRESSED = 0xE3E8ED;
 constexpr QRgb SELECTED_ROW = 0xDCEBFA;
 constexpr QRgb ACCENT = 0x2B6CB0;
 constexpr QRgb FOCUS = 0x70B2EE;
+// The month calendar's title and day names.
+constexpr QRgb CALENDAR_TITLE = 0x333333;
+constexpr QRgb CALENDAR_DAY_NAME = 0x777777;
 
 } // namespace
+
+// The app's sheet-styled buttons, each state from the phone pictures: the gray button
+// with white text, pressed darker; a segment of a row of toggles, filled with the
+// accent when selected; the check box's ring, checked when selected. Disabled, their
+// text is muted.
+void FoundationSheet::buttons(SheetWriter& s)
+{
+    auto phone = [&s](const char* kind, const char* name) {
+        return SheetPictures::phone(kind, s.densityClass(), name);
+    };
+    s.rule("SimpleButton", {
+                               {"fontFamily", platform::ui::Fonts::SANS},
+                               {"fontSize", s.d(16, 24, 32)},
+                               {"fontWeight", "bold"},
+                               {"color", color(INK)},
+                               {"paddingLeft", s.d(12, 18, 24)},
+                               {"paddingRight", s.d(12, 18, 24)},
+                               {"verticalAlign", "middle"},
+                               {"textAlign", "center"},
+                           });
+    s.rule("SimpleButton:enabled", {{"color", color(PROMPT)}});
+
+    const StyleValue grayUp = phone("tiled", s.d("settings_gray_button_up_15_43", "settings_gray_button_up_22_66",
+                                                 "settings_gray_button_up_30_86"));
+    const StyleValue grayDown = phone("tiled", s.d("settings_gray_button_down_15_43", "settings_gray_button_down_22_66",
+                                                   "settings_gray_button_down_30_86"));
+    s.rule("Button", {
+                         {"background", grayUp},
+                         {"slices", s.d(cut({15, -1, 58, -1}), cut({22, -1, 88, -1}), cut({30, -1, 116, -1}))},
+                         {"minWidth", s.d(73, 110, 146)},
+                         {"minHeight", s.d(36, 54, 72)},
+                         {"color", color(PAPER)},
+                     });
+    for (const char* pressed : {"Button:down", "Button:selected", "Button:downSelected"})
+        s.rule(pressed, {{"background", grayDown}});
+    s.rule("Button:enabled", {{"color", color(PROMPT)}});
+
+    const StyleValue toggleUp =
+        phone("tiled", s.d("toggle_middle_up_10_40", "toggle_middle_up_18_57", "toggle_middle_up_20_80"));
+    const StyleValue toggleSelected = phone(
+        "tiled", s.d("toggle_middle_selected_10_40", "toggle_middle_selected_18_57", "toggle_middle_selected_20_80"));
+    s.rule("ToggleButton", {
+                               {"background", toggleUp},
+                               {"slices", s.d(cut({10, -1, 50, -1}), cut({18, -1, 75, -1}), cut({20, -1, 100, -1}))},
+                               {"minHeight", s.d(36, 54, 72)},
+                               {"color", color(INK)},
+                           });
+    for (const char* chosen : {"ToggleButton:down", "ToggleButton:selected", "ToggleButton:downSelected"})
+        s.rule(chosen, {{"background", toggleSelected}, {"color", color(PAPER)}});
+
+    s.rule("CheckBox", {
+                           {"icon", phone("static", "checkbox_up")},
+                           {"gap", s.d(8, 12, 16)},
+                           {"paddingLeft", s.d(10, 15, 20)},
+                           {"minWidth", s.d(44, 66, 88)},
+                           {"minHeight", s.d(44, 66, 88)},
+                           {"fontWeight", "normal"},
+                           {"textAlign", "left"},
+                       });
+    for (const char* checked : {"CheckBox:selected", "CheckBox:downSelected"})
+        s.rule(checked, {{"icon", phone("static", "checkbox_selected")}});
+}
 
 void FoundationSheet::declare(SheetWriter& s)
 {
@@ -120,6 +191,22 @@ void FoundationSheet::declare(SheetWriter& s)
                               {"promptColor", color(PROMPT)},
                           });
     s.rule("TextArea", {{"lines", 3}});
+
+    buttons(s);
+
+    // The month calendar's title and the names of the days above its grid, which the
+    // calendar names by these selectors.
+    s.rule(".calendarMonthStyle", {
+                                      {"fontFamily", platform::ui::Fonts::SANS},
+                                      {"fontWeight", "bold"},
+                                      {"fontSize", s.d(18, 27, 36)},
+                                      {"color", color(CALENDAR_TITLE)},
+                                  });
+    s.rule(".calendarDayStyle", {
+                                    {"fontFamily", platform::ui::Fonts::SANS},
+                                    {"fontSize", s.d(12, 18, 24)},
+                                    {"color", color(CALENDAR_DAY_NAME)},
+                                });
 
     // The confirmation of a change: white bold text on the notice's translucent black
     // panel, whose opacity is the notice's own.

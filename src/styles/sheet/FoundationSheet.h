@@ -9,6 +9,9 @@ class FoundationSheet
 {
 public:
     static void declare(SheetWriter& sheet);
+
+private:
+    static void buttons(SheetWriter& sheet);
 };
 
 } // namespace tivora::styles

@@ -6,6 +6,7 @@
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
 #include "support/ui/PlatformDemo.h"
+#include "support/ui/RawControlsScreen.h"
 #include "support/ui/ScrollerScreen.h"
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
@@ -22,6 +23,7 @@ const std::vector<Fixture>& fixtures()
         {"notice", [](StageHarness& harness) { NoticeScreen::build(harness, NoticeScreen::SHORT_TEXT); }},
         {"notice-long", [](StageHarness& harness) { NoticeScreen::build(harness, NoticeScreen::LONG_TEXT); }},
         {"tilebitmaps", [](StageHarness& harness) { TileBitmapBoard::build(harness); }},
+        {"raw-controls", [](StageHarness& harness) { RawControlsScreen::build(harness); }},
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
     };

@@ -1,0 +1,42 @@
+#include "styles/BlackButtonStyles2.h"
+
+#include "styles/StyleAssets.h"
+
+namespace tivora::styles {
+
+namespace {
+const PerDensity<const ui::ImageClassRef*> UP{&StyleAssets::blackButton_background_160,
+                                              &StyleAssets::blackButton_background_240,
+                                              &StyleAssets::blackButton2_background_320};
+const PerDensity<const ui::ImageClassRef*> DOWN{&StyleAssets::blackButton_backgroundDown_160,
+                                                &StyleAssets::blackButton_backgroundDown_240,
+                                                &StyleAssets::blackButton2_backgroundDown_320};
+const PictureButtonSizes SQUARE_AT_320{86, 86, 32, 24, 28, 18, {13, -1, 14, -1}, 100, -14};
+} // namespace
+
+BlackButtonStyles2::BlackButtonStyles2()
+{
+    color = 0xFFFFFF;
+    verticalAlign = "top";
+    horizontalAlign = "left";
+    drawExtendedtArea = true;
+    switch (applicationDPI()) {
+    case 240:
+        setSizes(darkButtonSizes().at240);
+        break;
+    case 320:
+        setSizes(SQUARE_AT_320);
+        extendedWidth = 160;
+        break;
+    default:
+        setSizes(darkButtonSizes().at160);
+    }
+    background = byDensity(UP);
+}
+
+void BlackButtonStyles2::updateCSSState()
+{
+    showPressed(UP, DOWN);
+}
+
+} // namespace tivora::styles
