@@ -4,6 +4,11 @@
 set(TIVORA_SYNC_URL "https://sync.tivora.app/api/v1" CACHE STRING "Base address of the sync service")
 set(TIVORA_PING_HOST "sync.tivora.app" CACHE STRING "Host whose /ping address tells whether the sync service is reachable")
 set(TIVORA_PASSWORD_KEY "" CACHE STRING "128-bit key (32 hex digits) that enciphers the stored account password")
+set(TIVORA_FORM_FACTOR "phone" CACHE STRING "Form factor the usage reports name: phone, tablet, desktop or web")
+set(TIVORA_ANALYTICS_PHONE "" CACHE STRING "Usage-analytics property of the phone form factor")
+set(TIVORA_ANALYTICS_TABLET "" CACHE STRING "Usage-analytics property of the tablet form factor")
+set(TIVORA_ANALYTICS_DESKTOP "" CACHE STRING "Usage-analytics property of the desktop form factor")
+set(TIVORA_ANALYTICS_WEB "" CACHE STRING "Usage-analytics property of the web form factor")
 
 # Without an explicit key, one random key is made once per build tree and kept there,
 # so no key is ever committed and a rebuild can still read what it stored.

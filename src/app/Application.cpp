@@ -19,8 +19,23 @@ namespace tivora::app {
 
 Application::Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
                          ApplicationSettings settings, std::shared_ptr<shell::Notices> notices)
+    : Application(runtime, loop, std::move(settings), std::move(notices), nullptr)
+{}
+
+Application::Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
+                         ApplicationSettings settings, std::shared_ptr<shell::Notices> notices,
+                         platform::events::EventDispatcher& dispatcher)
+    : Application(runtime, loop, std::move(settings), std::move(notices), &dispatcher)
+{}
+
+Application::Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
+                         ApplicationSettings settings, std::shared_ptr<shell::Notices> notices,
+                         platform::events::EventDispatcher* dispatcher)
+    : ownDispatcher_(dispatcher ? nullptr : std::make_unique<platform::events::EventDispatcher>()),
+      dispatcher_(dispatcher ? *dispatcher : *ownDispatcher_)
 {
-    registry_.put<shell::Notices>(std::move(notices));
+    if (notices)
+        registry_.put<shell::Notices>(std::move(notices));
 
     auto& app = dispatcher_;
     auto& screens = settings.screenMaps;
@@ -50,9 +65,11 @@ Application::Application(const platform::runtime::Runtime& runtime, platform::lo
 
 Application::~Application() = default;
 
-const business::SetupResult& Application::start()
+const business::SetupResult& Application::start(const std::function<void()>& createContent)
 {
     announce(shell::ApplicationEvent::PREINITIALIZE);
+    if (createContent && !main_->setup().error)
+        createContent();
     announce(shell::ApplicationEvent::APPLICATION_COMPLETE);
     return main_->setup();
 }

@@ -55,21 +55,28 @@ struct ApplicationSettings
 // The app below its screens: the application dispatcher, the one shared instance of
 // every class, and the eighteen event maps, created in the root's alphabetical order
 // so that maps handling the same request run in that order. The host reports the app's
-// life to it.
+// life to it. The notices are where the maps show what changed; given none, the host
+// puts them into the registry before the start.
 class Application
 {
 public:
     Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
                 std::shared_ptr<shell::Notices> notices);
+    // The same on a dispatcher the host made first (the stage's, which must exist before
+    // the app); it outlives the app.
+    Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
+                std::shared_ptr<shell::Notices> notices, platform::events::EventDispatcher& dispatcher);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Checks the database and builds every store and manager, then starts the data:
-    // the main menu current, the user loaded, the counters requested, the midnight
-    // timer armed. Their answers come through the run loop. When the database cannot
-    // be used nothing starts and the check's `error` says why.
-    const business::SetupResult& start();
+    // Checks the database and builds every store and manager ("preinitialize"), runs
+    // `createContent` (the screens, which take their data as they are shown), then
+    // starts the data ("applicationComplete"): the main menu current, the user loaded,
+    // the counters requested, the midnight timer armed. Their answers come through the
+    // run loop. When the database cannot be used nothing starts, no content is made and
+    // the check's `error` says why.
+    const business::SetupResult& start(const std::function<void()>& createContent = {});
     // The app came back to the foreground, or went to the background.
     void activate();
     void deactivate();
@@ -95,11 +102,14 @@ private:
         std::unique_ptr<platform::maps::EventMap> map;
     };
 
+    Application(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop, ApplicationSettings settings,
+                std::shared_ptr<shell::Notices> notices, platform::events::EventDispatcher* dispatcher);
     void add(std::string name, std::unique_ptr<platform::maps::EventMap> map);
     void add(std::string name, const MapFactory& factory);
     void announce(const char* type);
 
-    platform::events::EventDispatcher dispatcher_;
+    std::unique_ptr<platform::events::EventDispatcher> ownDispatcher_;
+    platform::events::EventDispatcher& dispatcher_;
     platform::maps::InstanceRegistry registry_;
     std::vector<CreatedMap> maps_;
     shell::MainEventMap* main_ = nullptr;

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/BuildSettings.h"
 #include "app/CounterBoard.h"
 #include "app/StartupText.h"
-#include "components/NotificationHelper.h"
+#include "app/TivoraPhone.h"
 #include "platform/ui/ActivationWatch.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/Fonts.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/StageView.h"
 #include "platform/ui/core/ComponentSystem.h"
 #include "shell/NavigationManager.h"
-#include "styles/sheet/AppStyleSheet.h"
+#include "shell/ui/MobilePreloader2.h"
 
 namespace tivora::app {
 
@@ -22,19 +23,14 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
 
-// The picture that the style "asset" of a declaration of `sheet` names.
-shell::CSSEmbeddedAsset::Lookup picturesOf(const platform::ui::StyleSheet& sheet)
+// The form factor and analytics properties the build names.
+maps::ui::PhoneMap::Tracking buildTracking()
 {
-    return [&sheet](const std::string& selector) -> std::optional<ui::ImageClassRef> {
-        const auto* declaration = sheet.find(selector);
-        if (!declaration)
-            return std::nullopt;
-        const auto value = declaration->getStyle("asset");
-        const auto* reference = value.classReference();
-        if (!reference || !reference->isPicture())
-            return std::nullopt;
-        return ui::ImageClassRef(reference->name());
-    };
+    maps::ui::PhoneMap::Tracking tracking;
+    tracking.formFactor = settings::formFactor;
+    tracking.properties = {settings::analyticsPhone, settings::analyticsTablet, settings::analyticsDesktop,
+                           settings::analyticsWeb};
+    return tracking;
 }
 
 } // namespace
@@ -47,35 +43,32 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     ui::Fonts::load();
     ui::QtRunLoop loop;
     QSize size = options.size.value_or(ui::phoneSizeOf(ui::densityClassOf(options.density)));
-    // The app's looks at the window's density, for every component put on the stage and
-    // for the pictures the menu model names.
-    ui::StyleSheet sheet;
-    styles::AppStyleSheet::load(sheet, ui::densityClassOf(options.density));
-    ApplicationSettings settings = applicationSettings(loop);
-    settings.pictures = picturesOf(sheet);
-    Application app(runtime, loop, std::move(settings), std::make_shared<ConsoleNotices>());
-    // The window shows the notices on the screen. Their helper sends its requests on the
-    // app's dispatcher, so it takes the console's place once the app exists.
-    app.registry().put<shell::Notices>(std::make_shared<components::NotificationHelper>(app.dispatcher()));
-
-    ui::Stage stage(loop, app.dispatcher(), size, options.density);
-    ui::ComponentSystem components(stage, sheet);
+    // The window and the splash first, which covers the screen while the app loads.
+    platform::events::EventDispatcher application;
+    ui::Stage stage(loop, application, size, options.density);
     ui::StageView view(stage);
     view.setWindowTitle("Tivora");
+    stage.splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(stage));
+    view.show();
 
-    const business::SetupResult& result = app.start();
+    PhoneSettings phone;
+    phone.tracking = buildTracking();
+    TivoraPhone root(runtime, loop, applicationSettings(loop), application, stage, std::move(phone));
+    ui::ComponentSystem components(stage, root.styleSheet());
+    root.setModuleFactory(components);
+    const business::SetupResult& result = root.start();
     if (result.error) {
         std::cerr << "tivora: " << describe(result) << "\n";
         return 1;
     }
     std::cout << describe(result) << "\n";
+    Application& app = root.application();
     CounterBoard board;
     board.showOn(stage, app.get<shell::NavigationManager>());
 
     ui::ActivationWatch activation([&app] { app.activate(); }, [&app] { app.deactivate(); });
     QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &view,
                      [&activation](Qt::ApplicationState state) { activation.stateChanged(state); });
-    view.show();
     view.startFrames(FRAMES_PER_SECOND);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/TextUtil.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -92,13 +93,40 @@ bool TextUtil::adjustTextSize(TextField& field, int width)
     if (count == 0)
         return false;
     double average = textWidth / count;
-    int keep = std::clamp(wholeNumber(width / average - 3), 0, count);
-    for (;;) {
+    const int estimate = std::clamp(wholeNumber(width / average - 3), 0, count);
+    // The cut is the longest beginning, up to the estimate, that fits with "..." after
+    // it. Trying each from the estimate down lays the field out once a try, so the try
+    // starts where the uncut line's own layout says the cut falls; a beginning one
+    // character longer is wider, so two layouts settle it.
+    auto fits = [&](int keep) {
         field.setText(firstCharacters(text, ends, keep) + ELLIPSIS);
-        if (keep == 0 || field.textWidth() <= width)
-            return true;
-        --keep;
+        return keep == 0 || field.textWidth() <= width;
+    };
+    int keep = likelyCut(field, ends, estimate, width);
+    if (keep < estimate && fits(keep + 1)) {
+        for (++keep; keep < estimate && fits(keep + 1);)
+            ++keep;
+        // The last try did not fit: show the one before it.
+        if (keep < estimate)
+            fits(keep);
+        return true;
     }
+    while (!fits(keep))
+        --keep;
+    return true;
+}
+
+int TextUtil::likelyCut(const TextField& field, const std::vector<int>& ends, int estimate, int width)
+{
+    // Only a single line tells where its characters are; a text of several lines starts
+    // at the estimate, as before.
+    if (field.numLines() != 1)
+        return estimate;
+    double ellipsis = QFontMetricsF(field.defaultTextFormat().qfont()).horizontalAdvance(ELLIPSIS);
+    int keep = estimate;
+    while (keep > 0 && field.cursorToX(ends[static_cast<std::size_t>(keep - 1)]) + ellipsis > width)
+        --keep;
+    return keep;
 }
 
 void TextUtil::adjustMultilineTextSize(TextField& field, int line)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextFormat.h"
@@ -75,6 +76,9 @@ public:
 
 private:
     static const platform::ui::StyleSource* declarationNamed(const std::string& selector);
+    // Where a cut of the field's text, whose characters end at `ends`, most likely
+    // falls, read from its current layout: at most `estimate` characters.
+    static int likelyCut(const platform::ui::TextField& field, const std::vector<int>& ends, int estimate, int width);
 };
 
 } // namespace tivora::core

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "platform/binding/Binding.h"
 #include "platform/maps/EventMap.h"
 
 namespace tivora::maps {
@@ -22,24 +17,12 @@ public:
     InterManagerInjectionMap(platform::events::EventDispatcher& dispatcher, platform::maps::InstanceRegistry& registry);
 
 private:
-    // Sets the target through `setter` with what `read` gives: now, and again on every
-    // `changeEvent` of `source`. For sources whose getter does more than read a
-    // property (it may start a load, or the value is no property at all).
-    template <typename Read, typename Setter>
-    void follow(platform::events::EventDispatcher& source, const std::string& changeEvent, Read read, Setter setter)
-    {
-        followed_.emplace_back(source, changeEvent,
-                               [read = std::move(read), setter = std::move(setter)]() { setter(read()); });
-    }
-
     void injectIntoGlobalState();
     void injectIntoTasksManager();
     void injectIntoMenuModel();
     void injectIntoSyncManager();
     void injectIntoPreferencesManager();
     void injectIntoNotificationsManager();
-
-    std::vector<platform::binding::Binding> followed_;
 };
 
 } // namespace tivora::maps

@@ -3,6 +3,7 @@
 #include "business/TasksManager.h"
 #include "data/Stats.h"
 #include "events/NavigationEvent.h"
+#include "model/interfaces/INavigatorClient.h"
 #include "navigators/MapDescriptor.h"
 #include "shell/GlobalStateManager.h"
 #include "shell/NavigationManager.h"
@@ -39,6 +40,9 @@ NavigationEventMap::NavigationEventMap(platform::events::EventDispatcher& dispat
     });
     injectInto<GlobalStateManager>(
         [this](GlobalStateManager& state) { state.setNavigationMap(&get<navigators::MapDescriptor>()); });
+    // Every view container takes the navigator when first shown, and registers with it.
+    injectOnShowEvery<model::INavigatorClient>(
+        [this](model::INavigatorClient& view) { view.setNavigatorManager(&get<GlobalStateManager>()); });
 }
 
 } // namespace tivora::maps

@@ -8,7 +8,8 @@ namespace tivora::maps {
 // to the global state: a screen to show, a step back, a new menu state. A request
 // without a section asks for nothing and is dropped. Every counter request goes to the
 // counter query, whose answer the menu model takes, and to the tasks manager's
-// occurrence horizon. The navigation map is given to the global state as it is built.
+// occurrence horizon. The navigation map is given to the global state as it is built,
+// and the global state, as navigator, to every view container when it is first shown.
 //
 // The registry must hold GlobalStateManager, MapDescriptor, Stats, NavigationManager
 // and TasksManager.

@@ -77,6 +77,9 @@ TEST(TextUtil, AdjustTextSizeKeepsTheLongestPrefixThatFits)
          90},
         {QString::fromUtf8("Party 🎉🎉🎉🎉🎉🎉🎉🎉 with 🇫🇷🇫🇷🇫🇷 flags"), 110},
         {QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀😀"), 75},
+        // Kerned pairs and ligatures, whose widths differ at the cut from the uncut line.
+        {"AVATAR To Tavern WAVE LT AY", 95},
+        {"office affluent fluffy waffle", 80},
     };
     for (const CutCase& c : cases) {
         auto field = fieldWith(c.text);

@@ -9,6 +9,7 @@
 #include "platform/binding/Binding.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/maps/InstanceRegistry.h"
+#include "platform/maps/LateInjectionRegistry.h"
 
 namespace tivora::platform::maps {
 
@@ -20,7 +21,9 @@ namespace tivora::platform::maps {
 // holds. Lists start listening when the map is created, so maps that handle the same
 // type run in creation order. An injector list assigns or binds properties of shared
 // instances into its target when the target exists (at once, or once it is built) and
-// keeps them bound for the life of the map. A map with no list at all holds a place.
+// keeps them bound for the life of the map. A view's injector lists run when it is
+// first shown (through the one LateInjectionRegistry of the app, made by the first map
+// that needs it). A map with no list at all holds a place.
 class EventMap
 {
 public:
@@ -62,15 +65,56 @@ protected:
     // Runs `list` with the target of class `T` as soon as it exists.
     template <typename T> void injectInto(std::function<void(T&)> list) { registry_.whenAvailable<T>(std::move(list)); }
 
+    // Runs `list` with each view of class `V` that asks for injection.
+    template <typename V> void injectOnShow(std::function<void(V&)> list)
+    {
+        lateInjections().forView<V>(std::move(list));
+    }
+    // The same for every view that is a `V`, whatever its own class.
+    template <typename V> void injectOnShowEvery(std::function<void(V&)> list)
+    {
+        lateInjections().forEveryView<V>(std::move(list));
+    }
+    // The shared instance of `P`; when there is none yet, one made with the dispatcher,
+    // whose own injector lists have run when this returns.
+    template <typename P> P& build()
+    {
+        if (P* existing = registry_.find<P>())
+            return *existing;
+        return registry_.put(std::make_shared<P>(dispatcher_));
+    }
+    // Registers `handler` of `target` on the dispatcher for `type`, once per target and
+    // type; `target` lives as long as the app.
+    template <typename E, typename T> void listenOn(T& target, const std::string& type, void (T::*handler)(E&))
+    {
+        lateInjections().listen(
+            &target, type, [&target, handler](events::Event& event) { (target.*handler)(static_cast<E&>(event)); });
+    }
+
     // Binds `property` of `source` into `setter`: now, and again on every change.
     template <typename V, typename Setter>
     void bind(events::EventDispatcher& source, const binding::Property<V>& property, Setter setter)
     {
         bindings_.push_back(binding::bindProperty(source, property, std::move(setter)));
     }
+    // Sets the target through `setter` with what `read` gives: now, and again on every
+    // `changeEvent` of `source`. For sources whose getter does more than read a
+    // property (it may start a load, or the value is no property at all).
+    template <typename Read, typename Setter>
+    void follow(events::EventDispatcher& source, const std::string& changeEvent, Read read, Setter setter)
+    {
+        bindings_.emplace_back(source, changeEvent,
+                               [read = std::move(read), setter = std::move(setter)]() { setter(read()); });
+    }
 
     events::EventDispatcher& dispatcher() { return dispatcher_; }
     InstanceRegistry& registry() { return registry_; }
+    LateInjectionRegistry& lateInjections()
+    {
+        if (auto* existing = registry_.find<LateInjectionRegistry>())
+            return *existing;
+        return registry_.put(std::make_shared<LateInjectionRegistry>(dispatcher_));
+    }
 
 private:
     events::EventDispatcher& dispatcher_;

@@ -291,9 +291,19 @@ void DisplayObject::setCacheAsBitmap(bool cached)
     updateEffect();
 }
 
+void DisplayObject::setBlendMode(BlendMode mode)
+{
+    if (mode == blendMode_)
+        return;
+    blendMode_ = mode;
+    updateEffect();
+}
+
 void DisplayObject::updateEffect()
 {
-    bool needed = !filters_.empty() || cacheAsBitmap_;
+    // A blend other than painting over needs the object with its children as one
+    // picture, which the effect draws with that blend.
+    bool needed = !filters_.empty() || cacheAsBitmap_ || blendMode_ != BlendMode::Normal;
     if (!needed) {
         if (effect_) {
             setGraphicsEffect(nullptr); // deletes it
@@ -306,6 +316,7 @@ void DisplayObject::updateEffect()
         setGraphicsEffect(effect_); // takes it
     }
     effect_->setFilters(filters_);
+    effect_->setBlendMode(blendMode_);
 }
 
 namespace {

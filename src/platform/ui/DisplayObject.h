@@ -17,6 +17,10 @@ namespace tivora::platform::ui {
 class FilterEffect;
 class Stage;
 
+// How an object with its children is laid over what lies under it: painted over it,
+// or its colours added to it (lightening, never darkening).
+enum class BlendMode { Normal, Add };
+
 // One object of the display list: an item of the stage's scene and a dispatcher
 // whose bubble parent is its display parent. An object owns its children, keeps them
 // in order and stacks them by index (a later child draws above an earlier one). A
@@ -124,6 +128,8 @@ public:
     // something in it changes.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool cached);
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode mode);
 
     // Tweenable: "x", "y", "alpha", "scaleX", "scaleY", "rotation", "width", "height".
     double tweenValue(std::string_view property) const override;
@@ -178,6 +184,7 @@ private:
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
     bool cacheAsBitmap_ = false;
+    BlendMode blendMode_ = BlendMode::Normal;
     std::optional<QRectF> mask_;
     std::optional<QRectF> scroll_;
     FilterList filters_;

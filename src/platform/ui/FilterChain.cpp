@@ -1,6 +1,7 @@
 #include "platform/ui/FilterChain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -87,33 +88,78 @@ QMargins reachOf(const Shading& shading)
             x + std::max(0, shading.offset.x()), y + std::max(0, shading.offset.y())};
 }
 
-// One box-blur pass along rows (`horizontal`) or columns: each value becomes the mean
-// of `window` values around it, those beyond the edge counting as the plane's outside.
+// The rounded mean of every sum a window of `window` values can hold, so that no value
+// is divided.
+std::vector<std::uint8_t> meansOf(int window)
+{
+    std::vector<std::uint8_t> means(static_cast<std::size_t>(255 * window + 1));
+    for (std::size_t sum = 0; sum < means.size(); ++sum)
+        means[sum] = static_cast<std::uint8_t>((static_cast<int>(sum) + window / 2) / window);
+    return means;
+}
+
+// One box-blur pass along the rows: each value becomes the mean of `window` values
+// around it, those beyond the edge counting as the plane's outside.
+void horizontalPass(Plane& plane, int window)
+{
+    int before = (window - 1) / 2;
+    int after = window - 1 - before;
+    std::vector<std::uint8_t> means = meansOf(window);
+    // One row with the outside's value beyond both ends, so the window never tests an
+    // edge.
+    std::vector<int> padded(static_cast<std::size_t>(before + plane.width + after + 1), plane.outside);
+    for (int y = 0; y < plane.height; ++y) {
+        std::uint8_t* row = plane.values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(plane.width);
+        std::copy(row, row + plane.width, padded.begin() + before);
+        int sum = 0;
+        for (int i = 0; i < window; ++i)
+            sum += padded[static_cast<std::size_t>(i)];
+        for (int x = 0; x < plane.width; ++x) {
+            row[x] = means[static_cast<std::size_t>(sum)];
+            sum += padded[static_cast<std::size_t>(x + window)] - padded[static_cast<std::size_t>(x)];
+        }
+    }
+}
+
+// The same along the columns, all of them at once, row by row.
+void verticalPass(Plane& plane, int window)
+{
+    int before = (window - 1) / 2;
+    int after = window - 1 - before;
+    std::vector<std::uint8_t> means = meansOf(window);
+    const std::vector<std::uint8_t> source = plane.values;
+    auto width = static_cast<std::size_t>(plane.width);
+    std::vector<int> sums(width, 0);
+    auto add = [&](int y, int sign) {
+        if (y < 0 || y >= plane.height) {
+            for (int& sum : sums)
+                sum += sign * plane.outside;
+            return;
+        }
+        const std::uint8_t* row = source.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x)
+            sums[x] += sign * row[x];
+    };
+    for (int y = -before; y <= after; ++y)
+        add(y, 1);
+    for (int y = 0; y < plane.height; ++y) {
+        std::uint8_t* row = plane.values.data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x)
+            row[x] = means[static_cast<std::size_t>(sums[x])];
+        add(y + after + 1, 1);
+        add(y - before, -1);
+    }
+}
+
+// One box-blur pass along rows (`horizontal`) or columns.
 void boxPass(Plane& plane, int window, bool horizontal)
 {
     if (window <= 1)
         return;
-    int before = (window - 1) / 2;
-    int after = window - 1 - before;
-    int lines = horizontal ? plane.height : plane.width;
-    int length = horizontal ? plane.width : plane.height;
-    std::vector<int> line(static_cast<std::size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        auto read = [&](int i) { return horizontal ? plane.at(i, l) : plane.at(l, i); };
-        int sum = 0;
-        for (int i = -before; i <= after; ++i)
-            sum += read(i);
-        for (int i = 0; i < length; ++i) {
-            line[static_cast<std::size_t>(i)] = (sum + window / 2) / window;
-            sum += read(i + after + 1) - read(i - before);
-        }
-        for (int i = 0; i < length; ++i) {
-            int x = horizontal ? i : l;
-            int y = horizontal ? l : i;
-            plane.values[static_cast<std::size_t>(y) * static_cast<std::size_t>(plane.width) +
-                         static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(line[static_cast<std::size_t>(i)]);
-        }
-    }
+    if (horizontal)
+        horizontalPass(plane, window);
+    else
+        verticalPass(plane, window);
 }
 
 std::uint8_t clampByte(double value)
@@ -180,13 +226,22 @@ PlacedImage applyOne(const PlacedImage& source, const Shading& shading)
         boxPass(mask, shading.windowY, false);
     }
 
+    // The coverage of each cast value, through the strength and the alpha, and the
+    // shade of each coverage.
+    std::array<int, 256> coverageOf{};
+    std::array<QRgb, 256> shadeOf{};
+    for (int cast = 0; cast < 256; ++cast) {
+        coverageOf[static_cast<std::size_t>(cast)] = clampByte(clampByte(cast * shading.strength) * shading.alpha);
+        shadeOf[static_cast<std::size_t>(cast)] = tinted(shading.color, cast);
+    }
+
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         const auto* objectRow = reinterpret_cast<const QRgb*>(object.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             int cast = mask.at(x - shading.offset.x(), y - shading.offset.y());
-            int coverage = clampByte(clampByte(cast * shading.strength) * shading.alpha);
+            int coverage = coverageOf[static_cast<std::size_t>(cast)];
             QRgb self = objectRow[x];
             int selfAlpha = qAlpha(self);
             QRgb pixel;
@@ -198,9 +253,12 @@ PlacedImage applyOne(const PlacedImage& source, const Shading& shading)
                 else
                     pixel = plus(shade, scaled(self, 255 - coverage));
             } else {
-                QRgb shade = tinted(shading.color, coverage);
+                QRgb shade = shadeOf[static_cast<std::size_t>(coverage)];
                 if (shading.knockout)
-                    pixel = scaled(shade, 255 - selfAlpha);
+                    // Nothing where the object covers all, or nothing is cast.
+                    pixel = selfAlpha == 255 || coverage == 0 ? 0
+                            : selfAlpha == 0                  ? shade
+                                                              : scaled(shade, 255 - selfAlpha);
                 else if (shading.hideObject)
                     pixel = shade;
                 else

@@ -15,6 +15,14 @@ void FilterEffect::setFilters(FilterList filters)
     update();
 }
 
+void FilterEffect::setBlendMode(BlendMode mode)
+{
+    if (mode == blendMode_)
+        return;
+    blendMode_ = mode;
+    update();
+}
+
 QRectF FilterEffect::boundingRectFor(const QRectF& rect) const
 {
     // The reach is in the stage's pixels; the rectangle is in the object's units, so
@@ -50,8 +58,12 @@ void FilterEffect::draw(QPainter* painter)
         ++renders_;
     }
     QTransform restore = painter->worldTransform();
+    QPainter::CompositionMode composition = painter->compositionMode();
     painter->setWorldTransform(QTransform());
+    if (blendMode_ == BlendMode::Add)
+        painter->setCompositionMode(QPainter::CompositionMode_Plus);
     painter->drawImage(offset + result_.origin, result_.image);
+    painter->setCompositionMode(composition);
     painter->setWorldTransform(restore);
 }
 

@@ -242,6 +242,16 @@ QString TextField::lineText(int line) const
     return content_.text.mid(lineOffset(line), lineLength(line));
 }
 
+double TextField::cursorToX(int position) const
+{
+    const Layout& laid = layout();
+    if (laid.lines.empty() || laid.paragraphs.empty() || position < 0 || position > laid.lines.front().length)
+        return -1;
+    const Line& first = laid.lines.front();
+    QTextLine line = laid.paragraphs.front()->lineAt(0);
+    return line.cursorToX(position) - first.metrics.x;
+}
+
 double TextField::width() const
 {
     return contentRect().width() * scaleX();

@@ -74,6 +74,9 @@ public:
     int lineOffset(int line) const;
     int lineLength(int line) const;
     QString lineText(int line) const;
+    // How far from the start of the first line the character at `position` begins
+    // (the first line's width for its end), as laid out; -1 for a position outside it.
+    double cursorToX(int position) const;
 
     // The box; a field that sizes itself changes it as its text changes.
     double width() const override;

@@ -1,6 +1,7 @@
 #include "styles/sheet/AppStyleSheet.h"
 
 #include "styles/sheet/FoundationSheet.h"
+#include "styles/sheet/ShellSheet.h"
 #include "styles/sheet/TaskEditSheet.h"
 #include "styles/sheet/TaskListSheet.h"
 #include "styles/sheet/ViewsSheet.h"
@@ -11,9 +12,9 @@ namespace tivora::styles {
 const std::vector<AppStyleSheet::File>& AppStyleSheet::files()
 {
     static const std::vector<File> all = {
-        {"FoundationSheet", &FoundationSheet::declare}, {"WidgetsSheet", &WidgetsSheet::declare},
-        {"TaskEditSheet", &TaskEditSheet::declare},     {"TaskListSheet", &TaskListSheet::declare},
-        {"ViewsSheet", &ViewsSheet::declare},
+        {"ShellSheet", &ShellSheet::declare},       {"FoundationSheet", &FoundationSheet::declare},
+        {"WidgetsSheet", &WidgetsSheet::declare},   {"TaskEditSheet", &TaskEditSheet::declare},
+        {"TaskListSheet", &TaskListSheet::declare}, {"ViewsSheet", &ViewsSheet::declare},
     };
     return all;
 }

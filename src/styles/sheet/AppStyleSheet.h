@@ -19,8 +19,8 @@ public:
         void (*declare)(SheetWriter&);
     };
 
-    // The files in the order they load: foundation, widgets, task editing, task
-    // lists, the main views.
+    // The files in the order they load: the shell, foundation, widgets, task editing,
+    // task lists, the main views.
     static const std::vector<File>& files();
     // Every file into `sheet`, at the density class.
     static void load(platform::ui::StyleSheet& sheet, int densityClass);

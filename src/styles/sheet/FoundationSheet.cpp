@@ -4,8 +4,12 @@
 #include "platform/ui/skins/ButtonBarDefaultSkin.h"
 #include "platform/ui/skins/HighlightSkin.h"
 #include "platform/ui/skins/ListDefaultSkin.h"
-#include "platform/ui/skins/ScrollerDefaultSkin.h"
 #include "platform/ui/skins/TextControlSkin.h"
+#include "skins/FocusSkin.h"
+#include "skins/IconButtonBarSkin.h"
+#include "skins/InputErrorSkin.h"
+#include "skins/ScrollerSkin.h"
+#include "skins/TextInputSkin.h"
 #include "styles/sheet/SheetPictures.h"
 
 namespace tivora::styles {
@@ -111,6 +115,54 @@ void FoundationSheet::buttons(SheetWriter& s)
         s.rule(checked, {{"icon", phone("static", "checkbox_selected")}});
 }
 
+// One-line inputs wear the text field picture, with the error marker over it and the
+// glow around them while they hold the focus; the quick-add bar's input wears the
+// search field picture, beside the bar's own raw button.
+void FoundationSheet::inputs(SheetWriter& s)
+{
+    auto phone = [&s](const char* kind, const char* name) {
+        return SheetPictures::phone(kind, s.densityClass(), name);
+    };
+    s.rule(
+        "TextInput",
+        {
+            {"skinClass", skin<skins::TextInputSkin>("TextInputSkin")},
+            {"background", phone("tiled", s.d("textfield_10_40", "textfield_15_60", "textfield_20_80"))},
+            {"slices", s.d(cut({10, -1, 50, -1}), cut({15, -1, 75, -1}), cut({20, -1, 100, -1}))},
+            {"errorSkin", skin<skins::InputErrorSkin>("InputErrorSkin")},
+            {"backgroundErrorSkin", phone("stretched", s.d("settings_field_error_12_24", "settings_field_error_18_36",
+                                                           "settings_field_error_24_48"))},
+            {"backgroundErrorSlices", s.d(cut({12, -1, 36, -1}), cut({18, -1, 54, -1}), cut({24, -1, 72, -1}))},
+            {"iconErrorSkin", phone("static", "settings_field_error_exclamation")},
+            {"focusSkin", skin<skins::FocusSkin>("FocusSkin")},
+            {"focusColor", color(FOCUS)},
+            {"focusThickness", 2},
+            {"focusAlpha", 0.55},
+            {"focusBlendMode", "normal"},
+        });
+    s.rule("InputTopBar", {
+                              {"background", phone("stretched", "light_gray_bar")},
+                              {"minHeight", s.d(46, 69, 92)},
+                              {"paddingLeft", s.d(8, 12, 16)},
+                              {"paddingRight", s.d(8, 12, 16)},
+                              {"paddingTop", s.d(7, 10, 14)},
+                              {"paddingBottom", s.d(7, 10, 14)},
+                              {"gap", s.d(6, 9, 12)},
+                              {"rightButtonStyle", "inputTopBarButton"},
+                              {"inputStyle", "quickAddInput"},
+                          });
+    s.rule(".quickAddInput",
+           {
+               {"background", phone("stretched", s.d("search_input_field_15_30", "search_input_field_22_46",
+                                                     "search_input_field_30_60"))},
+               {"slices", s.d(cut({15, -1, 45, -1}), cut({22, -1, 68, -1}), cut({30, -1, 90, -1}))},
+               {"paddingLeft", s.d(14, 21, 28)},
+               {"paddingRight", s.d(14, 21, 28)},
+               {"paddingTop", s.d(7, 10, 14)},
+               {"paddingBottom", s.d(7, 10, 14)},
+           });
+}
+
 void FoundationSheet::declare(SheetWriter& s)
 {
     s.rule("global", {
@@ -122,9 +174,10 @@ void FoundationSheet::declare(SheetWriter& s)
                          {"focusAlpha", 0.55},
                      });
 
-    // Lists and pages scroll by touch, with a thin bar while they move.
+    // Lists and pages scroll by touch, with a thin bar while they move; a focused
+    // scroller glows around its whole rectangle.
     s.rule("Scroller", {
-                           {"skinClass", skin<platform::ui::ScrollerDefaultSkin>("ScrollerDefaultSkin")},
+                           {"skinClass", skin<skins::ScrollerSkin>("ScrollerSkin")},
                            {"interactionMode", "touch"},
                        });
     s.rule("ScrollBar", {
@@ -191,8 +244,11 @@ void FoundationSheet::declare(SheetWriter& s)
                               {"promptColor", color(PROMPT)},
                           });
     s.rule("TextArea", {{"lines", 3}});
+    inputs(s);
 
     buttons(s);
+    // A row of icon toggles, the icons from the items.
+    s.rule("IconButtonBar", {{"skinClass", skin<skins::IconButtonBarSkin>("IconButtonBarSkin")}});
 
     // The month calendar's title and the names of the days above its grid, which the
     // calendar names by these selectors.

@@ -12,6 +12,7 @@ public:
 
 private:
     static void buttons(SheetWriter& sheet);
+    static void inputs(SheetWriter& sheet);
 };
 
 } // namespace tivora::styles

@@ -205,5 +205,33 @@ TEST(FilterEffect, NothingRenderedWhereNothingShows)
     EXPECT_EQ(rendered(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
 }
 
+// "add" adds an object's colours, children and all, to what lies under it, so a
+// darker colour still lightens; painting it over covers what lies under it. Going
+// back to painting over drops the picture the blend needed.
+TEST(FilterEffect, AddBlendLightensWhatLiesUnder)
+{
+    testing::ui::StageHarness harness;
+    harness.stage().setColor(0x808080);
+    auto* group = harness.stage().content().addChild(std::make_unique<DisplayObject>());
+    auto* square = group->addChild(std::make_unique<Shape>());
+    square->graphics().beginFill(0x402010);
+    square->graphics().drawRect(0, 0, 40, 40);
+    square->graphics().endFill();
+    EXPECT_EQ(group->graphicsEffect(), nullptr);
+
+    QImage over = renderToImage(harness.stage(), QSize(60, 60));
+    EXPECT_EQ(QColor(over.pixel(20, 20)), QColor(0x40, 0x20, 0x10));
+
+    group->setBlendMode(BlendMode::Add);
+    ASSERT_NE(group->graphicsEffect(), nullptr);
+    QImage added = renderToImage(harness.stage(), QSize(60, 60));
+    EXPECT_EQ(QColor(added.pixel(20, 20)), QColor(0xC0, 0xA0, 0x90));
+    EXPECT_EQ(QColor(added.pixel(50, 50)), QColor(0x80, 0x80, 0x80));
+
+    group->setBlendMode(BlendMode::Normal);
+    EXPECT_EQ(group->graphicsEffect(), nullptr);
+    EXPECT_EQ(QColor(renderToImage(harness.stage(), QSize(60, 60)).pixel(20, 20)), QColor(0x40, 0x20, 0x10));
+}
+
 } // namespace
 } // namespace tivora::platform::ui

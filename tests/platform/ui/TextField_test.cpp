@@ -37,6 +37,19 @@ std::unique_ptr<TextField> autoSized(const QString& text, const TextFormat& form
     return field;
 }
 
+// The first line's caret positions run from 0 at its start to its width at its end,
+// the width of each beginning laid out alone; a position off the line has none.
+TEST(TextField, CursorToXMeasuresTheFirstLine)
+{
+    const QString text = "Renew the passport";
+    auto field = autoSized(text, sized(16));
+    EXPECT_DOUBLE_EQ(field->cursorToX(0), 0);
+    EXPECT_NEAR(field->cursorToX(static_cast<int>(text.size())), field->textWidth(), 0.01);
+    EXPECT_NEAR(field->cursorToX(5), autoSized(text.left(5), sized(16))->textWidth(), 0.5);
+    EXPECT_EQ(field->cursorToX(-1), -1);
+    EXPECT_EQ(field->cursorToX(static_cast<int>(text.size()) + 1), -1);
+    EXPECT_EQ(autoSized("", sized(16))->cursorToX(1), -1);
+}
 // A field that sizes itself to its text keeps 2 pixels of gutter on every side.
 TEST(TextField, AutoSizedFieldIsItsTextPlusTheGutter)
 {

@@ -46,8 +46,8 @@ TEST(AppStyleSheetTest, FilesLoadInTheSubsystemsOrder)
     std::vector<std::string> names;
     for (const AppStyleSheet::File& file : AppStyleSheet::files())
         names.push_back(file.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"FoundationSheet", "WidgetsSheet", "TaskEditSheet", "TaskListSheet",
-                                               "ViewsSheet"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ShellSheet", "FoundationSheet", "WidgetsSheet", "TaskEditSheet",
+                                               "TaskListSheet", "ViewsSheet"}));
 }
 
 // What a component class reads of the sheet: the class selectors it looks up (as its

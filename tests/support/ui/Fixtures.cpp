@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/ui/MobilePreloader2.h"
+#include "support/ui/BarsRowsScreen.h"
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
@@ -26,6 +28,11 @@ const std::vector<Fixture>& fixtures()
         {"raw-controls", [](StageHarness& harness) { RawControlsScreen::build(harness); }},
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
+        {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
+        {"splash",
+         [](StageHarness& harness) {
+             harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
+         }},
     };
     return all;
 }

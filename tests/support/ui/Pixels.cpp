@@ -34,4 +34,15 @@ std::string describe(Rgb color)
     return "rgb(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ")";
 }
 
+int pixelsAround(const QImage& image, const QRect& inner, Rgb background, int reach)
+{
+    QRect outer = inner.adjusted(-reach, -reach, reach, reach);
+    int count = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!inner.contains(x, y) && !near(colorAt(image, x, y), background, 3))
+                ++count;
+    return count;
+}
+
 } // namespace tivora::testing::ui

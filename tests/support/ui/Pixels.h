@@ -23,5 +23,8 @@ bool near(Rgb a, Rgb b, int tolerance);
 // `background` by more than `tolerance` in some channel; none when all match.
 std::optional<QRect> inkBox(const QImage& image, const QRect& area, Rgb background, int tolerance = 24);
 std::string describe(Rgb color);
+// How many pixels of the band `reach` wide around `inner` differ from `background` by
+// more than 3 in some channel: a glow or a shadow around a control.
+int pixelsAround(const QImage& image, const QRect& inner, Rgb background, int reach);
 
 } // namespace tivora::testing::ui

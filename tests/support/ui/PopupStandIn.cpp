@@ -1,12 +1,7 @@
 #include "support/ui/PopupStandIn.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "model/constants/LayoutTypes.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/core/LightElement.h"
-#include "platform/ui/styles/IStyleClient.h"
+#include "shell/ui/PopupManager.h"
 
 namespace tivora::testing::ui {
 
@@ -14,27 +9,14 @@ using platform::ui::DisplayObject;
 
 int PopupStandIn::sideMargin(const platform::ui::Stage& stage)
 {
-    return stage.densityClass() == 320 ? 40 : stage.densityClass() == 240 ? 30 : 20;
+    return shell::ui::PopupManager::sidePaddingOf(stage.densityClass());
 }
 
 void PopupStandIn::place(DisplayObject& content, const events::PopupEvent& request, platform::ui::Stage& stage)
 {
-    double width = content.width();
-    double height = content.height();
-    if (auto* element = dynamic_cast<platform::ui::LightElement*>(&content)) {
-        if (auto* styled = dynamic_cast<platform::ui::IStyleClient*>(&content))
-            styled->regenerateStyleCache(false);
-        double room = stage.stageWidth() - 2 * sideMargin(stage);
-        element->setLayoutBoundsSize(std::min(element->getPreferredBoundsWidth(), room),
-                                     element->getPreferredBoundsHeight());
-        width = element->getLayoutBoundsWidth();
-        height = element->getLayoutBoundsHeight();
-    }
-    if (request.layoutType == model::LayoutTypes::CENTER)
-        content.setPos((stage.stageWidth() - std::floor(width)) / 2 + request.horizontalCenter,
-                       (stage.stageHeight() - std::floor(height)) / 2 + request.verticalCenter);
-    else
-        content.setPos(request.x, request.y);
+    const int margin = sideMargin(stage);
+    shell::ui::PopupManager::place(content, request, {{0, 0}, QSizeF(stage.size()), double(stage.stageWidth())}, margin,
+                                   margin);
 }
 
 PopupStandIn::PopupStandIn(platform::events::EventDispatcher& application, platform::ui::Stage& stage) : stage_(stage)

@@ -13,7 +13,8 @@ class Stage;
 
 namespace tivora::testing::ui {
 
-// What the popup layer does with a request, without its fades and timer, for the
+// What the popup layer (shell::ui::PopupManager) does with a request, without its fades
+// and timer, placed on the whole stage, for the
 // tests of what it shows: it hears "PopupEvent.OPEN" and "PopupEvent.CLOSE" on the
 // application dispatcher, shows one popup at a time on top of the stage's popup layer,
 // and takes it off again before letting go of it (the request shares the content).

@@ -5,7 +5,14 @@
 #include "components/raw/Button.h"
 #include "components/raw/Calendar.h"
 #include "components/raw/CalendarDate.h"
+#include "components/raw/DrillDownMenuItem.h"
+#include "components/raw/EditMenuItem.h"
 #include "components/raw/Slider.h"
+#include "components/raw/TextPropmtList.h"
+#include "components/raw/TopBarEdit.h"
+#include "components/raw/TopBarList.h"
+#include "components/raw/TopBarMain.h"
+#include "components/raw/TopBarPreference.h"
 #include "styles/AddButtonStyles.h"
 #include "styles/BlackButtonStyles.h"
 #include "styles/BlackButtonStyles2.h"
@@ -76,23 +83,23 @@ std::vector<RawStyleSet::Entry> RawStyleSet::registerAll(StageHarness& harness)
     add(byName("preferenceButton_b10"), std::make_shared<s::PreferenceButtonStyles>());
     add(byName("calendarPreviousStyle"), std::make_shared<s::CalendarArrowPreviousStyles>());
     add(byName("calendarNextStyle"), std::make_shared<s::CalendarArrowNextStyles>());
-    add(std::nullopt, std::make_shared<s::TopBarMainStyles>());
-    add(std::nullopt, std::make_shared<s::TopBarListStyles>());
-    add(std::nullopt, std::make_shared<s::TopBarEditStyles>());
+    add(byClass<raw::TopBarMain>(), std::make_shared<s::TopBarMainStyles>());
+    add(byClass<raw::TopBarList>(), std::make_shared<s::TopBarListStyles>());
+    add(byClass<raw::TopBarEdit>(), std::make_shared<s::TopBarEditStyles>());
     add(byName("blueButton"), std::make_shared<s::BlueButtonStyles>());
     add(byName("inputTopBarButton"), std::make_shared<s::InputTopBarButtonStyles>());
     add(byClass<raw::CalendarDate>(), std::make_shared<s::CalendarDateStyles>());
     add(byClass<raw::Calendar>(), std::make_shared<s::CalendarStyles>());
-    add(std::nullopt, std::make_shared<s::EditMenuItemStyles>());
+    add(byClass<raw::EditMenuItem>(), std::make_shared<s::EditMenuItemStyles>());
     add(byClass<raw::Slider>(), std::make_shared<s::SliderStyles>());
-    add(std::nullopt, std::make_shared<s::TopBarPreferenceStyles>());
-    add(std::nullopt, std::make_shared<s::DrillDownMenuItemStyles>());
+    add(byClass<raw::TopBarPreference>(), std::make_shared<s::TopBarPreferenceStyles>());
+    add(byClass<raw::DrillDownMenuItem>(), std::make_shared<s::DrillDownMenuItemStyles>());
     add(std::nullopt, std::make_shared<s::BulkEditBarStyles>());
     add(std::nullopt, std::make_shared<s::TrashBulkEditBarStyles>());
     add(byName("bulkMoveButton"), std::make_shared<s::BulkMoveButtonStyles>());
     add(byName("bulkTrashButton"), std::make_shared<s::BulkTrashButtonStyles>());
     add(byName("bulkPutBackButton"), std::make_shared<s::BulkPutBackButtonStyles>());
-    add(std::nullopt, std::make_shared<s::TextPromptListStyles>());
+    add(byClass<raw::TextPropmtList>(), std::make_shared<s::TextPromptListStyles>());
 
     std::vector<Entry> registered;
     for (auto& [key, style] : made)

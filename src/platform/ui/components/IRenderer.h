@@ -3,18 +3,16 @@
 #include <QString>
 #include <any>
 
+#include "platform/ui/components/IDataRenderer.h"
+
 namespace tivora::platform::ui {
 
 // What a list asks of the element that shows one of its items. The list gives it
 // the item, the item's position and text, and tells it whether it is selected, has
 // the caret or is being dragged.
-class IRenderer
+class IRenderer : public IDataRenderer
 {
 public:
-    virtual ~IRenderer() = default;
-
-    virtual const std::any& data() const = 0;
-    virtual void setData(const std::any& data) = 0;
     virtual int itemIndex() const = 0;
     virtual void setItemIndex(int index) = 0;
     virtual const QString& label() const = 0;

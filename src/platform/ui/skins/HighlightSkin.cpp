@@ -96,6 +96,11 @@ void HighlightSkin::processCapture(std::shared_ptr<BitmapData>& picture)
     glow.blurX = glow.blurY = BLUR_SCALE * weight;
     glow.strength = 3;
     glow.knockout = true;
+    applyGlow(picture, glow);
+}
+
+void HighlightSkin::applyGlow(std::shared_ptr<BitmapData>& picture, const GlowFilter& glow)
+{
     PlacedImage glowing = FilterChain::apply({picture->image(), QPoint()}, {glow});
     // The glow may reach past the picture; what is kept is the picture's own area.
     QImage kept(picture->image().size(), QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "platform/ui/BitmapData.h"
+#include "platform/ui/Filters.h"
 #include "platform/ui/core/ITargetedSkin.h"
 #include "platform/ui/core/UIComponent.h"
 
@@ -32,6 +33,8 @@ protected:
     // Turns the captured picture into what is shown; by default a glow of the
     // target's "focusColor" around its shape, without the target itself.
     virtual void processCapture(std::shared_ptr<BitmapData>& picture);
+    // Runs `glow` on the picture and keeps what falls inside the picture's own area.
+    static void applyGlow(std::shared_ptr<BitmapData>& picture, const GlowFilter& glow);
 
     void measure() override;
     void updateDisplayList(double width, double height) override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "layouts/ViewStack.h"
+
+namespace tivora::shell::ui {
+
+// The main view while the app has no screens: an empty view stack named "main", the
+// root of the navigation tree. Like the main view, it announces "lateInjection" on
+// itself when it has been created, and so takes the navigator.
+class PlaceholderMain final : public layouts::ViewStack
+{
+public:
+    static constexpr const char* NAME = "main";
+
+    PlaceholderMain();
+
+private:
+    platform::events::Subscription created_;
+};
+
+} // namespace tivora::shell::ui
