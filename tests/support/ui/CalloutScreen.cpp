@@ -52,6 +52,18 @@ widgets::ErrorPopup& attach(PopupKeeper& keeper, platform::ui::TextInput& input,
 
 } // namespace
 
+std::unique_ptr<widgets::WarningPanel> CalloutScreen::accountSwitchWarning()
+{
+    auto panel = std::make_unique<widgets::WarningPanel>();
+    panel->titleText = "WARNING";
+    panel->contentText = "You have signed in under a different account than what is currently being used. We need "
+                         "to know how to handle your existing task data.";
+    panel->mergeText = "<b>Merge the data</b> Keep all the records.";
+    panel->freshText = "<b>Start fresh</b> Deletes all the old records";
+    panel->labelButton = "Continue";
+    return panel;
+}
+
 CalloutScreen::Parts CalloutScreen::build(StageHarness& harness)
 {
     harness.components();
@@ -76,13 +88,7 @@ CalloutScreen::Parts CalloutScreen::build(StageHarness& harness)
     label->setHeight(24 * s);
     parts.label = stage.content().addChild(std::move(label));
 
-    auto panel = std::make_unique<widgets::WarningPanel>();
-    panel->titleText = "WARNING";
-    panel->contentText = "You have signed in under a different account than what is currently being used. We need "
-                         "to know how to handle your existing task data.";
-    panel->mergeText = "<b>Merge the data</b> Keep all the records.";
-    panel->freshText = "<b>Start fresh</b> Deletes all the old records";
-    panel->labelButton = "Continue";
+    std::unique_ptr<widgets::WarningPanel> panel = accountSwitchWarning();
     panel->setPos(10 * s, 330 * s);
     panel->setWidth(width - 20 * s);
     panel->setHeight(290 * s);

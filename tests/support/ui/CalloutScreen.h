@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace tivora::platform::ui {
 class TextInput;
 class UIComponent;
@@ -36,6 +38,8 @@ struct CalloutScreen
     static constexpr int HEIGHT_AT_160 = 640;
 
     static Parts build(StageHarness& harness);
+    // The warning as the account panel fills it in: its five texts set, not yet added.
+    static std::unique_ptr<widgets::WarningPanel> accountSwitchWarning();
 };
 
 } // namespace tivora::testing::ui

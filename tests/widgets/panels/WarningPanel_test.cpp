@@ -6,23 +6,12 @@
 
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextField.h"
+#include "support/ui/CalloutScreen.h"
 #include "support/ui/StageHarness.h"
 #include "widgets/panels/WarningPanel.h"
 
 namespace tivora::widgets {
 namespace {
-
-std::unique_ptr<WarningPanel> accountPanelWarning()
-{
-    auto panel = std::make_unique<WarningPanel>();
-    panel->titleText = "WARNING";
-    panel->contentText = "You have signed in under a different account than what is currently being used. We need "
-                         "to know how to handle your existing task data.";
-    panel->mergeText = "<b>Merge the data</b> Keep all the records.";
-    panel->freshText = "<b>Start fresh</b> Deletes all the old records";
-    panel->labelButton = "Continue";
-    return panel;
-}
 
 // The panel as the account panel shows it, 300 px wide, in the app's sheet.
 class WarningPanelTest : public ::testing::Test
@@ -36,7 +25,7 @@ protected:
     void SetUp() override
     {
         harness.components();
-        auto made = accountPanelWarning();
+        auto made = testing::ui::CalloutScreen::accountSwitchWarning();
         made->setPos(10, 20);
         made->setWidth(300);
         made->setHeight(300);
