@@ -1,5 +1,6 @@
 #include "widgets/callout/TooltipContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Bitmap.h"
@@ -315,6 +316,22 @@ double TooltipContainer::alignedOffset(int position) const
     return 0;
 }
 
+QPointF TooltipContainer::offsetPosition() const
+{
+    QPointF at(screenRect_.left() + xOffset, screenRect_.top() + yOffset);
+    // The offsets nudge the callout beside its owner; they never push a callout that
+    // fits on the screen past the screen's edge, where its corner would be cut off.
+    platform::ui::Stage* on = stageOf(nullptr, owner_);
+    if (!on)
+        return at;
+    const QRectF screen(0, 0, on->stageWidth(), on->stageHeight());
+    if (!screen.contains(screenRect_))
+        return at;
+    at.setX(std::clamp(at.x(), screen.left(), screen.right() - screenRect_.width()));
+    at.setY(std::clamp(at.y(), screen.top(), screen.bottom() - screenRect_.height()));
+    return at;
+}
+
 QRectF TooltipContainer::boundary(int position, const QRectF& owner) const
 {
     platform::ui::Stage* on = stageOf(nullptr, owner_);
@@ -422,7 +439,7 @@ void TooltipContainer::updateDisplayList(double width, double height)
     UIComponent::updateDisplayList(width, height);
     if (!childrenMade_)
         return;
-    setPos(screenRect_.left() + xOffset, screenRect_.top() + yOffset);
+    setPos(offsetPosition());
 
     double border = numberOf("borderThickness");
     if (content_) {

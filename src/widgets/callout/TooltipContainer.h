@@ -120,6 +120,9 @@ private:
     void computeBoxSize(int position);
     double limit(int position, int side) const;
     double alignedOffset(int position) const;
+    // Where the callout stands: its placed rectangle moved by the offsets, kept on the
+    // screen when the rectangle fits there.
+    QPointF offsetPosition() const;
     QRectF boundary(int position, const QRectF& owner) const;
     QRectF calloutRect(int position, double offset, const QPointF& centre, const QRectF& boundary) const;
     void placeTipHolder();

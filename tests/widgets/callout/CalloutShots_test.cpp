@@ -35,8 +35,8 @@ class CalloutShotsTest : public ::testing::TestWithParam<int>
 
 // The app's error callouts, a drawn callout and the warning panel at each density:
 // the image tip stands on the input's bottom edge, below its centre moved by the
-// callout's 4 px offset; every callout lies inside the window with its words inside
-// its box; the panel's boxes stand 10 px from its left edge.
+// callout's 4 px offset where there is room; every callout lies inside the window
+// with its words inside its box; the panel's boxes stand 10 px from its left edge.
 TEST_P(CalloutShotsTest, CalloutsInTheAppsStyle)
 {
     const int dpi = GetParam();
@@ -57,8 +57,8 @@ TEST_P(CalloutShotsTest, CalloutsInTheAppsStyle)
         QRectF placed(callout->pos(), QSizeF(callout->width(), callout->height()));
         EXPECT_TRUE(window.adjusted(-1, 0, 1, 0).contains(callout->screenRect()))
             << "callout at " << placed.x() << "," << placed.y();
-        EXPECT_TRUE(window.adjusted(-1, 0, 1 + callout->xOffset, 0).contains(placed))
-            << "callout at " << placed.x() << "," << placed.y();
+        // The offset never pushes it past the window's edge.
+        EXPECT_TRUE(window.adjusted(-1, 0, 1, 0).contains(placed)) << "callout at " << placed.x() << "," << placed.y();
         // The words inside the box.
         auto* content = dynamic_cast<ErrorContent*>(callout->content());
         ASSERT_NE(content, nullptr);
@@ -80,7 +80,10 @@ TEST_P(CalloutShotsTest, CalloutsInTheAppsStyle)
         ASSERT_TRUE(tip->isVisible());
         QPointF apex = tip->localToGlobal(QPointF(tip->width() / 2, 0));
         EXPECT_NEAR(apex.y(), field.bottom(), 1.0);
-        EXPECT_NEAR(apex.x(), field.center().x() + ErrorPopup::X_OFFSET, 1.0);
+        // Right of the centre by the offset, or less where the window's edge held the
+        // callout back.
+        EXPECT_GE(apex.x(), field.center().x() - 1.0);
+        EXPECT_LE(apex.x(), field.center().x() + ErrorPopup::X_OFFSET + 1.0);
     }
     // The short input's callout slid left to stay on the screen: its tip right of the
     // box's middle.
