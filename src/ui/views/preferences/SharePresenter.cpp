@@ -4,8 +4,8 @@
 
 #include "events/NavigationEvent.h"
 #include "events/UserEvent.h"
-#include "platform/text/EmailAddress.h"
 #include "platform/text/Trimmed.h"
+#include "ui/views/preferences/EmailCheck.h"
 
 namespace tivora::ui::views {
 
@@ -42,14 +42,9 @@ void SharePresenter::saveUserInfo(const std::string& name, const std::string& em
 {
     const auto givenName = platform::text::trimmed(name);
     const auto address = platform::text::trimmed(email);
-    if (address.empty())
-        emailErrorString_ = EMAIL_REQUIRED;
-    else if (!platform::text::isValidEmail(address))
-        emailErrorString_ = EMAIL_INVALID;
-    else if (isContactAddress(address))
+    emailErrorString_ = emailError(address);
+    if (emailErrorString_.empty() && isContactAddress(address))
         emailErrorString_ = EMAIL_OF_CONTACT;
-    else
-        emailErrorString_.clear();
     announce(EMAIL_ERROR_STRING_CHANGED);
     nameErrorString_ = givenName.empty() ? NAME_REQUIRED : "";
     announce(NAME_ERROR_STRING_CHANGED);

@@ -25,8 +25,6 @@ public:
     static constexpr const char* EMAIL_ERROR_STRING_CHANGED = "emailErrorStringChanged";
     static constexpr const char* NAME_ERROR_STRING_CHANGED = "nameErrorStringChanged";
 
-    static constexpr const char* EMAIL_REQUIRED = "Email is required";
-    static constexpr const char* EMAIL_INVALID = "Please enter a valid email address";
     static constexpr const char* EMAIL_OF_CONTACT = "Your email cannot be one of your contacts";
     static constexpr const char* NAME_REQUIRED = "Name is required";
 

@@ -8,8 +8,8 @@
 #include "events/SyncingEvent.h"
 #include "model/constants/Synchronization.h"
 #include "platform/date/DateText.h"
-#include "platform/text/EmailAddress.h"
 #include "platform/text/Trimmed.h"
+#include "ui/views/preferences/EmailCheck.h"
 
 namespace tivora::ui::views {
 
@@ -109,12 +109,7 @@ std::shared_ptr<model::User> SyncPresenter::validUser(const std::string& email, 
 {
     const auto address = platform::text::trimmed(email);
     const auto secret = platform::text::trimmed(password);
-    if (address.empty())
-        emailErrorString_ = EMAIL_REQUIRED;
-    else if (!platform::text::isValidEmail(address))
-        emailErrorString_ = EMAIL_INVALID;
-    else
-        emailErrorString_.clear();
+    emailErrorString_ = emailError(address);
     announce(EMAIL_ERROR_STRING_CHANGED);
     passwordErrorString_ = secret.empty() ? PASSWORD_REQUIRED : "";
     announce(PASSWORD_ERROR_STRING_CHANGED);
@@ -126,31 +121,29 @@ std::shared_ptr<model::User> SyncPresenter::validUser(const std::string& email, 
     return user;
 }
 
-void SyncPresenter::saveUserInfo(const std::string& email, const std::string& password)
+void SyncPresenter::signIn(const char* type, const std::string& email, const std::string& password, bool merge)
 {
     auto user = validUser(email, password);
-    // Enter during "Checking Login" would ask the service a second time.
+    // Enter during "Checking Login", or a second "Start fresh", would ask the service
+    // again while it has not answered (and delete the local data twice).
     if (!user || awaitingAnswer_)
         return;
     setState(isRegistered() ? LOGGED_IN_VALIDATING : VALIDATING);
     awaitingAnswer_ = true;
-    events::RegisteredUserEvent request(events::RegisteredUserEvent::SAVE);
+    events::RegisteredUserEvent request(type);
     request.user = std::move(user);
+    request.merge = merge;
     dispatcher_.dispatchEvent(request);
+}
+
+void SyncPresenter::saveUserInfo(const std::string& email, const std::string& password)
+{
+    signIn(events::RegisteredUserEvent::SAVE, email, password, false);
 }
 
 void SyncPresenter::confirmSaveUserInfo(const std::string& email, const std::string& password, bool merge)
 {
-    auto user = validUser(email, password);
-    // A repeated "Start fresh" would delete the local data twice.
-    if (!user || awaitingAnswer_)
-        return;
-    setState(isRegistered() ? LOGGED_IN_VALIDATING : VALIDATING);
-    awaitingAnswer_ = true;
-    events::RegisteredUserEvent request(events::RegisteredUserEvent::SAVE_WITH_INSTRUCTIONS);
-    request.user = std::move(user);
-    request.merge = merge;
-    dispatcher_.dispatchEvent(request);
+    signIn(events::RegisteredUserEvent::SAVE_WITH_INSTRUCTIONS, email, password, merge);
 }
 
 void SyncPresenter::removeAccount()

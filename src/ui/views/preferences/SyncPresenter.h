@@ -38,8 +38,6 @@ public:
     static constexpr const char* ERROR_DATA_CHANGED = "errorDataChanged";
     static constexpr const char* WARNING_VISIBLE_CHANGED = "warningVisibleChanged";
 
-    static constexpr const char* EMAIL_REQUIRED = "Email is required";
-    static constexpr const char* EMAIL_INVALID = "Please enter a valid email address";
     static constexpr const char* PASSWORD_REQUIRED = "Password is required";
     static constexpr const char* RESET_PASSWORD = "Reset your password";
     static constexpr const char* INVALID_LOGIN = "INVALID_LOGIN";
@@ -106,6 +104,8 @@ private:
     void announce(const char* type);
     // Checks both inputs, shows their errors and gives the user to send, or none.
     std::shared_ptr<model::User> validUser(const std::string& email, const std::string& password);
+    // Sends the sign-in request `type` when the inputs are valid and no request waits.
+    void signIn(const char* type, const std::string& email, const std::string& password, bool merge);
     void showWarning(bool visible);
 
     platform::events::EventDispatcher& dispatcher_;

@@ -121,42 +121,34 @@ void TaskEditPresenter::setCurrentSection(SectionPtr section)
     announce(SECTION_CHANGED);
 }
 
-void TaskEditPresenter::setContexts(std::shared_ptr<Contexts> contexts)
+template <typename List>
+void TaskEditPresenter::follow(std::shared_ptr<List> given, std::shared_ptr<List>& source,
+                               std::shared_ptr<List>& offered, platform::events::Subscription& changes,
+                               const char* changeEvent)
 {
-    sourceContexts_ = std::move(contexts);
-    if (sourceContexts_) {
-        contextsChanges_ = sourceContexts_->listen(Contexts::Event::COLLECTION_CHANGE,
-                                                   [this](platform::events::Event&) { rebuildContexts(); });
-        offeredContexts_ = PickerUtil::addPrompt(sourceContexts_.get(), NONE_PROMPT);
-    } else {
-        contextsChanges_ = {};
+    source = std::move(given);
+    auto rebuild = [this, &source, &offered, changeEvent] {
+        offered = PickerUtil::addPrompt(source.get(), NONE_PROMPT);
+        announce(changeEvent);
+    };
+    if (!source) {
+        changes = {};
+        announce(changeEvent);
+        return;
     }
-    announce(CONTEXTS_CHANGED);
+    // Every change of the manager's list shows at once.
+    changes = source->listen(List::Event::COLLECTION_CHANGE, [rebuild](platform::events::Event&) { rebuild(); });
+    rebuild();
 }
 
-void TaskEditPresenter::rebuildContexts()
+void TaskEditPresenter::setContexts(std::shared_ptr<Contexts> contexts)
 {
-    offeredContexts_ = PickerUtil::addPrompt(sourceContexts_.get(), NONE_PROMPT);
-    announce(CONTEXTS_CHANGED);
+    follow(std::move(contexts), sourceContexts_, offeredContexts_, contextsChanges_, CONTEXTS_CHANGED);
 }
 
 void TaskEditPresenter::setProjects(std::shared_ptr<Projects> projects)
 {
-    sourceProjects_ = std::move(projects);
-    if (sourceProjects_) {
-        projectsChanges_ = sourceProjects_->listen(Projects::Event::COLLECTION_CHANGE,
-                                                   [this](platform::events::Event&) { rebuildProjects(); });
-        offeredProjects_ = PickerUtil::addPrompt(sourceProjects_.get(), NONE_PROMPT);
-    } else {
-        projectsChanges_ = {};
-    }
-    announce(PROJECTS_CHANGED);
-}
-
-void TaskEditPresenter::rebuildProjects()
-{
-    offeredProjects_ = PickerUtil::addPrompt(sourceProjects_.get(), NONE_PROMPT);
-    announce(PROJECTS_CHANGED);
+    follow(std::move(projects), sourceProjects_, offeredProjects_, projectsChanges_, PROJECTS_CHANGED);
 }
 
 void TaskEditPresenter::setTags(std::shared_ptr<Tags> tags)

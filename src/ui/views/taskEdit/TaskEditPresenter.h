@@ -158,8 +158,11 @@ public:
 
 private:
     void announce(const char* type);
-    void rebuildContexts();
-    void rebuildProjects();
+    // Keeps `given` as the source, follows its changes, and offers it headed by the
+    // "- None -" row; none keeps the offer and follows nothing.
+    template <typename List>
+    void follow(std::shared_ptr<List> given, std::shared_ptr<List>& source, std::shared_ptr<List>& offered,
+                platform::events::Subscription& changes, const char* changeEvent);
 
     platform::events::EventDispatcher& dispatcher_;
     TaskPtr task_;
