@@ -300,6 +300,27 @@ const AnswerCase answerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SyncPresenterAnswers, ::testing::ValuesIn(answerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In input mode the answers move the state and the warning the same way; a refusal
+// offers no link.
+class SyncPresenterAnswersInInputMode : public SyncPresenterTest, public ::testing::WithParamInterface<AnswerCase>
+{
+public:
+    SyncPresenterAnswersInInputMode() : SyncPresenterTest(false) {}
+};
+
+TEST_P(SyncPresenterAnswersInInputMode, SetStateAndWarning)
+{
+    const auto& c = GetParam();
+    signedIn(c.registered);
+    presenter.saveUserInfo("bob@example.com", "secret");
+    c.answer(*this);
+    EXPECT_EQ(presenter.state(), c.state);
+    EXPECT_EQ(presenter.warningVisible(), c.warning);
+    EXPECT_FALSE(presenter.errorData());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SyncPresenterAnswersInInputMode, ::testing::ValuesIn(answerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class SyncPresenterInInputMode : public SyncPresenterTest
 {
 public:
