@@ -53,6 +53,9 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
 
     PhoneSettings phone;
     phone.tracking = buildTracking();
+    phone.links.helpUrl = settings::helpUrl;
+    phone.links.accountUrl = settings::accountUrl;
+    phone.links.open = [&runtime](const std::string& address) { runtime.openUrl(address); };
     TivoraPhone root(runtime, loop, applicationSettings(loop), application, stage, std::move(phone));
     ui::ComponentSystem components(stage, root.styleSheet());
     root.setModuleFactory(components);

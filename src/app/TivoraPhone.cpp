@@ -50,7 +50,9 @@ TivoraPhone::TivoraPhone(const platform::runtime::Runtime& runtime, platform::lo
     screens.androidMap = [&stage](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::AndroidMap>(dispatcher, registry, stage);
     };
-    screens.injectionEventMap = plainMap<maps::ui::InjectionEventMap>();
+    screens.injectionEventMap = [links = std::move(phone.links)](auto& dispatcher, auto& registry) {
+        return std::make_unique<maps::ui::InjectionEventMap>(dispatcher, registry, links);
+    };
     screens.phoneMap = [this, &stage, tracking = std::move(phone.tracking)](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::PhoneMap>(
             dispatcher, registry, stage, [this]() -> platform::ui::DisplayObject* { return content_; }, tracking);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "maps/ui/InjectionEventMap.h"
 #include "maps/ui/PhoneMap.h"
 #include "maps/ui/StyleEventMap.h"
 #include "platform/events/EventDispatcher.h"
@@ -25,6 +26,8 @@ struct PhoneSettings
     // Registers the phone style set before the content is made.
     maps::ui::StyleEventMap::StyleSet styleSet;
     maps::ui::PhoneMap::Tracking tracking;
+    // The help and account pages of the settings, and how they open.
+    maps::ui::InjectionEventMap::Links links;
 };
 
 // The app's root on the phone's stage. Built, it holds the app with its eighteen maps
