@@ -2,12 +2,9 @@
 
 #include <QPointer>
 
+#include "platform/ui/components/DataGroup.h"
+#include "platform/ui/components/Scroller.h"
 #include "platform/ui/skins/Skin.h"
-
-namespace tivora::platform::ui {
-class DataGroup;
-class Scroller;
-} // namespace tivora::platform::ui
 
 namespace tivora::widgets {
 

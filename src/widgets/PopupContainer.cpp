@@ -21,6 +21,11 @@ PopupContainer::PopupContainer(platform::ui::Stage& application, std::unique_ptr
 
 PopupContainer::~PopupContainer() = default;
 
+platform::ui::LightElement* PopupContainer::content() const
+{
+    return content_ ? content_.data() : pendingContent_.get();
+}
+
 DisplayObject* PopupContainer::pointer() const
 {
     return pointerOn_;
@@ -32,8 +37,14 @@ void PopupContainer::open()
     events::PopupEvent request(events::PopupEvent::OPEN);
     request.content = std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
     application_.application().dispatchEvent(request);
+    // Presses on objects below the stage, and those on the bare stage.
     presses_ = application_.listenCapture(platform::ui::MouseEvent::MOUSE_DOWN,
                                           [this](platform::events::Event& event) { pressed(event); });
+    bareStagePresses_ =
+        application_.listen(platform::ui::MouseEvent::MOUSE_DOWN, [this](platform::events::Event& event) {
+            if (event.target == &application_)
+                pressed(event);
+        });
     outside_ =
         application_.listen(platform::ui::Stage::MOUSE_DOWN_OUTSIDE, [this](platform::events::Event&) { close(); });
 }
@@ -44,6 +55,7 @@ void PopupContainer::close(bool)
     events::PopupEvent request(events::PopupEvent::CLOSE);
     request.content = std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
     presses_ = {};
+    bareStagePresses_ = {};
     outside_ = {};
     application_.application().dispatchEvent(request);
 }

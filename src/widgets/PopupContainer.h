@@ -50,7 +50,8 @@ public:
     void close(bool animated = true);
     bool isOpen() const { return open_; }
 
-    platform::ui::LightElement* content() const { return content_; }
+    // What the panel frames, before and after it is added.
+    platform::ui::LightElement* content() const;
     platform::ui::DisplayObject* target() const { return target_; }
     // The pointer of the last layout; none when it has none.
     platform::ui::DisplayObject* pointer() const;
@@ -90,6 +91,7 @@ private:
     QPointF frame_;
     bool open_ = false;
     platform::events::Subscription presses_;
+    platform::events::Subscription bareStagePresses_;
     platform::events::Subscription outside_;
 };
 
