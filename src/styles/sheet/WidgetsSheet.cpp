@@ -21,7 +21,8 @@ StyleValue numbers(std::vector<int> values)
 }
 
 // The counters' badges: a full pill cut [left, middle, right] and a half pill whose
-// left cap is its half height, in the family's colour, white on a selected row.
+// left cap is its half height, in the family's colour. The numbers are white on every
+// row, so a selected row keeps the coloured pills rather than the white ones.
 void counterRule(SheetWriter& s, const char* selector, const std::string& family)
 {
     auto tiled = [&s](const std::string& name) { return SheetPictures::phone("tiled", s.densityClass(), name); };
@@ -29,10 +30,10 @@ void counterRule(SheetWriter& s, const char* selector, const std::string& family
     const std::string half = s.d<std::string>("_11", "_18", "_21");
     s.rule(selector, {
                          {"background", tiled("pill_" + family + "_up" + full)},
-                         {"selectedBackground", tiled("pill_" + family + "_selected" + full)},
+                         {"selectedBackground", tiled("pill_" + family + "_up" + full)},
                          {"slices", s.d(numbers({11, 21, 11}), numbers({16, 32, 16}), numbers({21, 42, 21}))},
                          {"halfBackground", tiled("pill_" + family + "_half_up" + half)},
-                         {"halfSelectedBackground", tiled("pill_" + family + "_half_selected" + half)},
+                         {"halfSelectedBackground", tiled("pill_" + family + "_half_up" + half)},
                          {"halfSlices", s.d(numbers({11, 11}), numbers({18, 18}), numbers({21, 21}))},
                      });
 }

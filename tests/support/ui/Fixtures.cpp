@@ -13,6 +13,7 @@
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
+#include "support/ui/WidgetsScreen.h"
 
 namespace tivora::testing::ui {
 
@@ -29,6 +30,7 @@ const std::vector<Fixture>& fixtures()
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
+        {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
