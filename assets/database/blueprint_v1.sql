@@ -64,6 +64,12 @@ CREATE INDEX task_priority ON task (priority);
 -- Partial, so that no other query mistakes it for a way to its rows.
 CREATE INDEX task_master ON task (isDeleted, isRecurringMaster) WHERE isRecurringMaster = 1;
 
+-- Each day's first start purges old rows from the trash and the archives: these find
+-- the few trashed and archived rows instead of reading every task. Keyed by their own
+-- constant flag, their entries stand in row order, as a read of the table gives them.
+CREATE INDEX task_trashed ON task (isDeleted) WHERE isDeleted = 1;
+CREATE INDEX task_archived ON task (isArchived) WHERE isArchived = 1;
+
 CREATE TABLE task_tag (
     taskId TEXT,
     tagId TEXT

@@ -138,6 +138,20 @@ std::vector<HeldTasks::ListPtr> HeldTasks::listsConcerning(const model::Task& be
     return lists;
 }
 
+std::vector<HeldTasks::ListPtr> HeldTasks::everyList() const
+{
+    auto lists = bucketLists();
+    auto append = [&lists](const auto& byId) {
+        for (const auto& [id, list] : byId)
+            lists.push_back(list);
+    };
+    append(byProject);
+    append(byContext);
+    append(byTag);
+    append(byDay);
+    return lists;
+}
+
 void HeldTasks::removeEverywhere(const TaskPtr& task)
 {
     for (const auto& list : bucketLists())

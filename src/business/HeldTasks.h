@@ -82,6 +82,9 @@ public:
     // The held lists a change of a task from `before` to `after` may concern: the
     // buckets, the lists of its old and new project and context, and every day and tag list.
     std::vector<ListPtr> listsConcerning(const model::Task& before, const model::Task& after) const;
+    // Every held list a change of a task may reach: the buckets and every project,
+    // context, tag and day list.
+    std::vector<ListPtr> everyList() const;
     // Takes the held instance out of every list that holds it.
     void removeEverywhere(const TaskPtr& task);
 

@@ -145,9 +145,15 @@ template <typename Follow> TasksManager::Results TasksManager::countingOnce(Foll
     if (heldCounters_)
         return follow();
     // The counts are read after every change of the call either way; asking once per
-    // section spares the queue hundreds of identical counts after a bulk save.
+    // section spares the queue hundreds of identical counts after a bulk save. The
+    // lists' filter options likewise are rebuilt once per list, not once per task.
     heldCounters_.emplace();
+    const auto lists = held_.everyList();
+    for (const auto& list : lists)
+        list->holdFilters();
     Results results = follow();
+    for (const auto& list : lists)
+        list->releaseFilters();
     auto counters = std::move(*heldCounters_);
     heldCounters_.reset();
     for (const auto& section : counters)

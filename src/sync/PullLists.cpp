@@ -1,6 +1,9 @@
 #include "sync/PullLists.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "events/SyncingEvent.h"
 #include "sync/RecordMapping.h"
@@ -23,38 +26,81 @@ const std::array<PullKind, 7>& pullKinds()
     return kinds;
 }
 
+PullLists::Left PullLists::leftOf(std::vector<std::string> ids)
+{
+    Left left;
+    std::unordered_set<std::string_view> seen;
+    for (const auto& id : ids)
+        if (!seen.insert(id).second) {
+            left.distinct = false;
+            break;
+        }
+    left.ids = std::make_shared<const std::vector<std::string>>(std::move(ids));
+    return left;
+}
+
+std::span<const std::string> PullLists::Left::view() const
+{
+    if (!ids)
+        return {};
+    return std::span<const std::string>(*ids).subspan(taken);
+}
+
 std::optional<PullLists> PullLists::fromAnswer(const nlohmann::json& answer, std::string* problem)
 {
     PullLists lists;
     for (const auto& kind : pullKinds()) {
-        auto& ids = lists.ids[kind.entityType];
+        auto& left = lists.lists_[kind.entityType];
         if (!answer.is_object() || !answer.contains(kind.answerKey))
             continue;
         std::size_t notIds = 0;
-        ids = identifiersOf(answer.at(kind.answerKey), &notIds);
+        auto ids = identifiersOf(answer.at(kind.answerKey), &notIds);
         if (notIds != 0) {
             if (problem)
                 *problem = kind.answerKey;
             return std::nullopt;
         }
+        left = leftOf(std::move(ids));
     }
     return lists;
 }
 
-const std::vector<std::string>& PullLists::of(const std::string& entityType) const
+std::span<const std::string> PullLists::of(const std::string& entityType) const
 {
-    static const std::vector<std::string> none;
-    auto found = ids.find(entityType);
-    return found == ids.end() ? none : found->second;
+    auto found = lists_.find(entityType);
+    return found == lists_.end() ? std::span<const std::string>() : found->second.view();
 }
 
 void PullLists::remove(const std::string& entityType, const std::vector<std::string>& done)
 {
-    auto found = ids.find(entityType);
-    if (found == ids.end())
+    auto found = lists_.find(entityType);
+    if (found == lists_.end())
         return;
-    auto& list = found->second;
-    std::erase_if(list, [&](const std::string& id) { return std::find(done.begin(), done.end(), id) != done.end(); });
+    auto& left = found->second;
+    const auto ids = left.view();
+    auto isDone = [&](const std::string& id) { return std::find(done.begin(), done.end(), id) != done.end(); };
+    // A fetch reports the ids it took from the front: when they are the first ones and
+    // each stands once, taking them is counting them.
+    const bool doneDistinct = std::all_of(
+        done.begin(), done.end(), [&](const std::string& id) { return std::count(done.begin(), done.end(), id) == 1; });
+    if (left.distinct && doneDistinct && done.size() <= ids.size() &&
+        std::all_of(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(done.size()), isDone)) {
+        left.taken += done.size();
+        return;
+    }
+    std::vector<std::string> rest;
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(rest), [&](const std::string& id) { return !isDone(id); });
+    left = leftOf(std::move(rest));
+}
+
+bool PullLists::operator==(const PullLists& other) const
+{
+    auto sameIds = [](const auto& a, const auto& b) {
+        const auto left = a.second.view();
+        const auto right = b.second.view();
+        return a.first == b.first && std::equal(left.begin(), left.end(), right.begin(), right.end());
+    };
+    return std::equal(lists_.begin(), lists_.end(), other.lists_.begin(), other.lists_.end(), sameIds);
 }
 
 } // namespace tivora::sync

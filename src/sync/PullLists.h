@@ -2,7 +2,9 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,20 +28,38 @@ struct PullKind
 const std::array<PullKind, 7>& pullKinds();
 
 // What a pull still has to fetch: the changed identifiers per entity type.
-struct PullLists
+//
+// Every fetch passes what is left on to the next, so a copy shares the lists the answer
+// gave and only counts how many of their first ids were taken: what is left of a pull
+// of ten thousand ids costs the same to pass on as what is left of ten.
+class PullLists
 {
-    std::map<std::string, std::vector<std::string>> ids;
-
+public:
     // The id lists of a pull answer; a missing list is empty. None, and the key of the
     // list at fault in `problem`, when a list is not a list of identifiers: taken in
     // part, the pull would count the rest as fetched for good.
     static std::optional<PullLists> fromAnswer(const nlohmann::json& answer, std::string* problem = nullptr);
-    // The list of `entityType`; empty for a type the walk does not know.
-    const std::vector<std::string>& of(const std::string& entityType) const;
+    // What is left of the list of `entityType`; empty for a type the walk does not know.
+    std::span<const std::string> of(const std::string& entityType) const;
     // Takes every occurrence of `done` out of the list of `entityType`.
     void remove(const std::string& entityType, const std::vector<std::string>& done);
 
-    bool operator==(const PullLists&) const = default;
+    bool operator==(const PullLists& other) const;
+
+private:
+    struct Left
+    {
+        std::shared_ptr<const std::vector<std::string>> ids;
+        // How many of the first ids were taken.
+        std::size_t taken = 0;
+        // Whether no id stands twice, so ids taken from the front occur nowhere else.
+        bool distinct = true;
+
+        std::span<const std::string> view() const;
+    };
+    static Left leftOf(std::vector<std::string> ids);
+
+    std::map<std::string, Left> lists_;
 };
 
 // The `syncData` of a fetch request: the ids to fetch now, what is left of the pull

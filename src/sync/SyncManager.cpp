@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <span>
 #include <utility>
 
 #include "data/Preferences.h"
@@ -36,7 +37,7 @@ date::OptionalDate serverTimeOf(const json& answer)
     return date::parseIsoUtc(platform::remote::textOf(answer, "serverTime"));
 }
 
-std::vector<std::string> firstOf(const std::vector<std::string>& ids, std::size_t count)
+std::vector<std::string> firstOf(std::span<const std::string> ids, std::size_t count)
 {
     return {ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(count, ids.size()))};
 }
@@ -192,7 +193,7 @@ void SyncManager::pullEntitiesFinished(PullLists allItems, const std::vector<std
         return;
     allItems.remove(entityType, doneIds);
     for (const auto& kind : pullKinds()) {
-        const auto& ids = allItems.of(kind.entityType);
+        const auto ids = allItems.of(kind.entityType);
         if (ids.empty())
             continue;
         FetchRequest fetch{kind.entityType, firstOf(ids, FETCH_SIZE), allItems, date};

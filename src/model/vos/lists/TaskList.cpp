@@ -166,8 +166,25 @@ TaskList::TaskPtr TaskList::createTask() const
     return task;
 }
 
+void TaskList::holdFilters()
+{
+    ++filterHolds_;
+}
+
+void TaskList::releaseFilters()
+{
+    if (filterHolds_ == 0 || --filterHolds_ > 0 || !filtersStale_)
+        return;
+    resetFilters();
+}
+
 void TaskList::resetFilters()
 {
+    if (filterHolds_ > 0) {
+        filtersStale_ = true;
+        return;
+    }
+    filtersStale_ = false;
     const DueDateLimits limits = DueDateLimits::current();
     DistinctValues<std::uint32_t, std::uint32_t> flags;
     DistinctValues<std::uint32_t, std::uint32_t> energies;

@@ -90,6 +90,13 @@ public:
     // The FilterDate codes of the due dates, each due date under its first range only.
     OptionList<std::uint32_t>& dates() { return dates_; }
 
+    // While a hold is open the option lists are not rebuilt after each change; when the
+    // last hold ends they are rebuilt once, and "filtersChanged" announced once, if a
+    // change asked for it. A bulk change that adds thousands of tasks to one list would
+    // otherwise rebuild them from every task after each one.
+    void holdFilters();
+    void releaseFilters();
+
 protected:
     // Empties the option lists, fills them in one pass and announces "filtersChanged".
     void resetFilters();
@@ -104,6 +111,8 @@ private:
     OptionList<NamedOption> contexts_;
     OptionList<NamedOption> people_;
     OptionList<std::uint32_t> dates_;
+    int filterHolds_ = 0;
+    bool filtersStale_ = false;
 };
 
 } // namespace tivora::model

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,61 @@ TEST(ArchiveListOrder, NewestDoneFirstWithoutRebuildingOptions)
     EXPECT_EQ(idsOf(archive), (std::vector<std::string>{"400", "300", "second 300", "200", "100", "none", "undated"}));
     for (const auto& entry : events.entries)
         EXPECT_NE(entry, TaskList::FILTERS_CHANGE);
+}
+
+// While held, changes leave the option lists as they were; the end of the last hold
+// rebuilds them once, to what a list of the same tasks offers, and a hold without a
+// change announces nothing.
+TEST(TaskListOptions, HeldFiltersAreRebuiltOnceWhenTheLastHoldEnds)
+{
+    // given a list of one task, held twice
+    platform::loop::ManualRunLoop loop;
+    auto tagged = [](const std::string& id, std::uint32_t priority, std::uint32_t flag, const char* tags) {
+        auto task = makeTask(id, priority);
+        task->setFlag(flag);
+        task->setTags(tags);
+        return task;
+    };
+    auto first = tagged("a", 5, 1, "t1");
+    TaskList list({first});
+    ListEvents events(list);
+    list.holdFilters();
+    list.holdFilters();
+
+    // when tasks arrive and a held one changes
+    list.addTask(tagged("b", 9, 2, "t2,t1"));
+    list.push(tagged("c", 1, 3, "t3"));
+    first->setTags("t4");
+    list.taskUpdated(first);
+    list.releaseFilters();
+
+    // then the options are still those of the first task
+    EXPECT_EQ(list.flags().items(), (Codes{1}));
+    EXPECT_EQ(list.tags().items(), (std::vector<std::string>{"t1"}));
+    EXPECT_EQ(std::count(events.entries.begin(), events.entries.end(), TaskList::FILTERS_CHANGE), 0);
+
+    // when the last hold ends
+    list.releaseFilters();
+
+    // then one rebuild, to the options of the same tasks
+    TaskList same(list.items());
+    EXPECT_EQ(idsOf(list), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(events.entries.back(), TaskList::FILTERS_CHANGE);
+    EXPECT_EQ(std::count(events.entries.begin(), events.entries.end(), TaskList::FILTERS_CHANGE), 1);
+    EXPECT_EQ(list.flags().items(), same.flags().items());
+    EXPECT_EQ(list.tags().items(), same.tags().items());
+    EXPECT_EQ(list.tags().items(), (std::vector<std::string>{"t2", "t1", "t4", "t3"}));
+
+    // when a hold ends without a change, or ends once too often
+    events.entries.clear();
+    list.holdFilters();
+    list.releaseFilters();
+    list.releaseFilters();
+    list.addTask(tagged("d", 0, 4, ""));
+
+    // then nothing was announced for it, and the next change rebuilds at once
+    EXPECT_EQ(events.entries, (std::vector<std::string>{"add d 3", "filtersChanged"}));
+    EXPECT_EQ(list.flags().items(), (Codes{2, 1, 3, 4}));
 }
 
 } // namespace
