@@ -1,32 +1,16 @@
 #pragma once
 
-#include <QPointer>
-
-#include "platform/ui/components/DataGroup.h"
-#include "platform/ui/components/Scroller.h"
-#include "platform/ui/skins/Skin.h"
+#include "platform/ui/skins/ListDefaultSkin.h"
 
 namespace tivora::widgets {
 
-// The flow list's look: a scroller around the group of its toggles, nothing drawn of
-// its own. Its states "normal" and "disabled" change nothing.
-class FlowListSkin : public platform::ui::Skin
+// The flow list's look: the framework's list skin, a scroller around the group of its
+// toggles, which draws nothing of its own while the flow list's styles set no
+// "backgroundColor" or "borderColor". Its states "normal" and "disabled" change
+// nothing.
+class FlowListSkin : public platform::ui::ListDefaultSkin
 {
-    TIVORA_STYLE_TYPE(FlowListSkin, platform::ui::Skin)
-
-public:
-    FlowListSkin();
-
-    platform::ui::Scroller* scroller() const { return scroller_; }
-    platform::ui::DataGroup* dataGroup() const { return dataGroup_; }
-
-protected:
-    void createChildren() override;
-    void updateDisplayList(double width, double height) override;
-
-private:
-    QPointer<platform::ui::Scroller> scroller_;
-    QPointer<platform::ui::DataGroup> dataGroup_;
+    TIVORA_STYLE_TYPE(FlowListSkin, platform::ui::ListDefaultSkin)
 };
 
 } // namespace tivora::widgets
