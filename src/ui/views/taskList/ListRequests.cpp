@@ -1,0 +1,71 @@
+#include "ui/views/taskList/ListRequests.h"
+
+#include <optional>
+#include <utility>
+
+#include "events/BulkEditEvent.h"
+#include "events/NavigationEvent.h"
+#include "events/PrintEvent.h"
+#include "events/TaskEvent.h"
+
+namespace tivora::ui::views {
+
+namespace {
+
+std::optional<std::string> trimmed(const std::string& typed)
+{
+    static constexpr const char* blanks = " \t\n\r\f\v";
+    const auto first = typed.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::nullopt;
+    const auto last = typed.find_last_not_of(blanks);
+    return typed.substr(first, last - first + 1);
+}
+
+} // namespace
+
+void ListRequests::view(platform::events::EventDispatcher& app, const TaskPtr& task)
+{
+    if (!task)
+        return;
+    events::TaskEvent request(events::TaskEvent::VIEW, task);
+    app.dispatchEvent(request);
+}
+
+void ListRequests::quickAdd(platform::events::EventDispatcher& app, const model::TaskList* list,
+                            const std::string& typed)
+{
+    auto title = trimmed(typed);
+    if (!title || !list)
+        return;
+    auto task = list->createTask();
+    task->setTitle(std::move(*title));
+    events::TaskEvent request(events::TaskEvent::ADD, std::move(task));
+    app.dispatchEvent(request);
+}
+
+void ListRequests::bulk(platform::events::EventDispatcher& app, const char* type, std::vector<TaskPtr> tasks,
+                        std::shared_ptr<Section> moveTo)
+{
+    if (tasks.empty())
+        return;
+    events::BulkEditEvent request(type);
+    request.items = std::move(tasks);
+    request.moveTo = std::move(moveTo);
+    app.dispatchEvent(request);
+}
+
+void ListRequests::goBack(platform::events::EventDispatcher& app)
+{
+    events::NavigationEvent request(events::NavigationEvent::GO_BACK);
+    app.dispatchEvent(request);
+}
+
+void ListRequests::print(platform::events::EventDispatcher& app, std::any content)
+{
+    events::PrintEvent request(events::PrintEvent::PRINT);
+    request.content = std::move(content);
+    app.dispatchEvent(request);
+}
+
+} // namespace tivora::ui::views
