@@ -69,7 +69,13 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     CounterBoard board;
     board.showOn(stage, app.get<shell::NavigationManager>());
 
-    ui::ActivationWatch activation([&app] { app.activate(); }, [&app] { app.deactivate(); });
+    // Going to the back is a press outside the app for whatever closes on one.
+    ui::ActivationWatch activation([&app] { app.activate(); },
+                                   [&app, &stage] {
+                                       platform::events::Event outside(ui::Stage::MOUSE_DOWN_OUTSIDE);
+                                       stage.dispatchEvent(outside);
+                                       app.deactivate();
+                                   });
     QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &view,
                      [&activation](Qt::ApplicationState state) { activation.stateChanged(state); });
     view.startFrames(FRAMES_PER_SECOND);
