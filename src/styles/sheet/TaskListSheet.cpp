@@ -1,8 +1,56 @@
 #include "styles/sheet/TaskListSheet.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/ui/Fonts.h"
+#include "styles/sheet/SheetPictures.h"
+
 namespace tivora::styles {
 
-// Its screens and widgets come with their selectors; until then it declares none.
-void TaskListSheet::declare(SheetWriter&) {}
+namespace {
+
+using platform::ui::StyleValue;
+
+StyleValue numbers(std::vector<int> values)
+{
+    return std::vector<StyleValue>(values.begin(), values.end());
+}
+
+} // namespace
+
+void TaskListSheet::declare(SheetWriter& s)
+{
+    auto tiled = [&s](const std::string& name) { return SheetPictures::phone("tiled", s.densityClass(), name); };
+
+    // The Future strip's day cell, as high as the strip's bars: the label centred over
+    // its count badge; the chosen day on the accent bar.
+    s.rule(
+        "FutureRenderer",
+        {
+            {"background", tiled(s.d<std::string>("future_bar_up_1_40", "future_bar_up_1_60", "future_bar_up_2_80"))},
+            {"slices", s.d(numbers({1, -1, 41, -1}), numbers({1, -1, 61, -1}), numbers({2, -1, 82, -1}))},
+            {"horizontalAlign", "center"},
+            {"paddingLeft", s.d(8, 12, 16)},
+            {"paddingRight", s.d(8, 12, 16)},
+            {"paddingTop", s.d(5, 8, 10)},
+            {"paddingBottom", s.d(3, 5, 6)},
+            {"gap", s.d(2, 3, 4)},
+            {"minWidth", s.d(72, 108, 144)},
+            {"minHeight", s.d(48, 72, 96)},
+            {"drawHitArea", true},
+            {"fontFamily", platform::ui::Fonts::SANS},
+            {"fontSize", s.d(12, 18, 24)},
+            {"fontWeight", "bold"},
+            {"color", StyleValue::rgb(0x4A5361)},
+        });
+    s.rule("FutureRenderer:selected",
+           {
+               {"background", tiled(s.d<std::string>("future_bar_selected_6_46", "future_bar_selected_10_68",
+                                                     "future_bar_selected_12_92"))},
+               {"slices", s.d(numbers({6, -1, 52, -1}), numbers({10, -1, 78, -1}), numbers({12, -1, 104, -1}))},
+               {"color", StyleValue::rgb(0xFFFFFF)},
+           });
+}
 
 } // namespace tivora::styles

@@ -73,17 +73,19 @@ void WidgetsSheet::declare(SheetWriter& s)
     // Counters, the due pill, the done box, the switch and the spinner.
     auto staticPicture = [&s](const char* name) { return SheetPictures::phone("static", s.densityClass(), name); };
     counterRule(s, ".counterNormal", "normal");
-    // The numbers of both badges are written in the normal style's text.
-    s.rule(".counterNormal", {
-                                 {"padding", s.d(8, 12, 16)},
-                                 {"paddingTop", s.d(1, 1, 2)},
-                                 {"fontFamily", platform::ui::Fonts::SANS},
-                                 {"fontSize", s.d(13, 20, 26)},
-                                 {"fontWeight", "bold"},
-                                 {"color", StyleValue::rgb(0xFFFFFF)},
-                                 {"useDropShadow", false},
-                             });
     counterRule(s, ".counterAlert", "overdue");
+    // The numbers of both badges are written in the normal style's text; a badge drawn
+    // alone in the alert style (the Future strip's past day) takes the same text.
+    for (const char* selector : {".counterNormal", ".counterAlert"})
+        s.rule(selector, {
+                             {"padding", s.d(8, 12, 16)},
+                             {"paddingTop", s.d(1, 1, 2)},
+                             {"fontFamily", platform::ui::Fonts::SANS},
+                             {"fontSize", s.d(13, 20, 26)},
+                             {"fontWeight", "bold"},
+                             {"color", StyleValue::rgb(0xFFFFFF)},
+                             {"useDropShadow", false},
+                         });
     counterRule(s, ".counterError", "notification");
     s.rule(".duePill",
            {

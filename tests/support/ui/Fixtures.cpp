@@ -10,6 +10,7 @@
 #include "support/ui/NoticeScreen.h"
 #include "support/ui/PlatformDemo.h"
 #include "support/ui/RawControlsScreen.h"
+#include "support/ui/RowsScreen.h"
 #include "support/ui/ScrollerScreen.h"
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
@@ -33,6 +34,7 @@ const std::vector<Fixture>& fixtures()
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
         {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
+        {"rows", [](StageHarness& harness) { RowsScreen::build(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));

@@ -1,0 +1,83 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/DisplayObject.h"
+#include "platform/ui/styles/ClassReference.h"
+#include "platform/ui/styles/StyleSheet.h"
+#include "styles/sheet/TaskListSheet.h"
+
+namespace tivora::styles {
+namespace {
+
+// One selector of the task lists' sheet: the values it must set and the pictures it
+// names.
+struct Declared
+{
+    std::string selector;
+    std::vector<std::string> values;
+    std::vector<std::string> pictures;
+};
+
+const std::vector<Declared>& declared()
+{
+    static const std::vector<Declared> all = {
+        {"FutureRenderer",
+         {"slices", "horizontalAlign", "paddingLeft", "paddingRight", "paddingTop", "gap", "minWidth", "minHeight",
+          "fontSize", "color"},
+         {"background"}},
+        {"FutureRenderer:selected", {"slices", "color"}, {"background"}},
+    };
+    return all;
+}
+
+class TaskListSheetTest : public ::testing::TestWithParam<int>
+{};
+
+// Every selector sets its values and names pictures the image set holds at the density,
+// cut by columns that fit inside them.
+TEST_P(TaskListSheetTest, DeclarationsResolve)
+{
+    platform::ui::StyleSheet sheet;
+    SheetWriter writer(sheet, GetParam());
+    TaskListSheet::declare(writer);
+    for (const Declared& entry : declared()) {
+        const auto* declaration = sheet.find(entry.selector);
+        ASSERT_NE(declaration, nullptr) << entry.selector;
+        for (const std::string& name : entry.values)
+            EXPECT_FALSE(declaration->getStyle(name).isMissing()) << entry.selector << " " << name;
+        for (const std::string& name : entry.pictures) {
+            const platform::ui::ClassReference* reference = declaration->getStyle(name).classReference();
+            ASSERT_NE(reference, nullptr) << entry.selector << " " << name;
+            std::unique_ptr<platform::ui::DisplayObject> made = reference->create();
+            ASSERT_NE(made, nullptr) << entry.selector << " " << name << " makes nothing";
+            EXPECT_GT(made->width(), 0) << entry.selector << " " << name;
+            const auto slices = declaration->getStyle("slices").array();
+            // [left, top, right, bottom] with the rows left whole (-1).
+            ASSERT_EQ(slices.size(), 4u) << entry.selector;
+            EXPECT_LT(slices[0].number(), slices[2].number()) << entry.selector;
+            EXPECT_LT(slices[2].number(), made->width()) << entry.selector;
+        }
+    }
+}
+
+// The day cell is as high as the bars it stands on, so no bar is stretched upright.
+TEST_P(TaskListSheetTest, DayCellIsAsHighAsItsBars)
+{
+    platform::ui::StyleSheet sheet;
+    SheetWriter writer(sheet, GetParam());
+    TaskListSheet::declare(writer);
+    const double minHeight = sheet.find("FutureRenderer")->getStyle("minHeight").number();
+    EXPECT_EQ(minHeight, 48 * GetParam() / 160);
+    for (const char* selector : {"FutureRenderer", "FutureRenderer:selected"}) {
+        std::unique_ptr<platform::ui::DisplayObject> bar =
+            sheet.find(selector)->getStyle("background").classReference()->create();
+        EXPECT_EQ(bar->height(), minHeight) << selector;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, TaskListSheetTest, ::testing::Values(160, 240, 320));
+
+} // namespace
+} // namespace tivora::styles
