@@ -10,9 +10,9 @@
 
 #include "platform/events/Event.h"
 #include "platform/ui/Bitmap.h"
-#include "platform/ui/BitmapData.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/styles/StyleSheet.h"
+#include "support/ui/SolidPicture.h"
 #include "support/ui/StageHarness.h"
 #include "ui/model/FutureDate.h"
 #include "ui/renderers/Counter.h"
@@ -25,11 +25,7 @@ using platform::ui::Bitmap;
 using platform::ui::ClassReference;
 using platform::ui::StyleValue;
 
-template <int W, QRgb Color> class Picture : public Bitmap
-{
-public:
-    Picture() : Bitmap(std::make_shared<platform::ui::BitmapData>(W, 20, true, Color)) {}
-};
+template <int W, QRgb Color> using Picture = testing::ui::SolidPicture<W, 20, Color>;
 
 constexpr QRgb CELL_UP = 0xFF203040;
 constexpr QRgb CELL_SELECTED = 0xFF4080C0;
