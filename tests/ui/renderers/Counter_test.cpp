@@ -202,10 +202,12 @@ TEST(CounterTest, RedrawsShowWhatANewCounterShows)
         fresh->draw(c.count, c.countAlert, c.selected);
         EXPECT_EQ(imageOf(counter->normalBadge()), imageOf(fresh->normalBadge())) << c.name;
         EXPECT_EQ(imageOf(counter->alertBadge()), imageOf(fresh->alertBadge())) << c.name;
-        if (counter->alertBadge() && fresh->alertBadge())
+        if (counter->alertBadge() && fresh->alertBadge()) {
             EXPECT_DOUBLE_EQ(counter->alertBadge()->x(), fresh->alertBadge()->x()) << c.name;
-        if (counter->alertNumber() && fresh->alertNumber())
+        }
+        if (counter->alertNumber() && fresh->alertNumber()) {
             EXPECT_DOUBLE_EQ(counter->alertNumber()->x(), fresh->alertNumber()->x()) << c.name;
+        }
         harness.stage().content().removeChild(fresh);
     }
 }
