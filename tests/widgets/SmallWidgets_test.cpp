@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/styles/StyleSheet.h"
 #include "support/ui/Finger.h"
+#include "support/ui/SolidPicture.h"
 #include "support/ui/StageHarness.h"
 #include "widgets/BasicSkin.h"
 #include "widgets/DueCheckBox.h"
@@ -25,11 +26,7 @@ using platform::ui::StyleValue;
 using testing::ui::Finger;
 using testing::ui::StageHarness;
 
-template <int W, int H> class Picture : public platform::ui::Bitmap
-{
-public:
-    Picture() : Bitmap(std::make_shared<platform::ui::BitmapData>(W, H, true, 0xFF336699)) {}
-};
+template <int W, int H> using Picture = testing::ui::SolidPicture<W, H, 0xFF336699>;
 
 platform::ui::StyleSheet widgetSheet()
 {

@@ -1,10 +1,16 @@
 #include "styles/sheet/WidgetsSheet.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/TileBitmap.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/BitmapData.h"
 #include "platform/ui/Fonts.h"
 #include "skins/PickerListSkin.h"
 #include "styles/sheet/SheetPictures.h"
@@ -16,30 +22,77 @@ namespace tivora::styles {
 
 namespace {
 
+using platform::ui::BitmapData;
 using platform::ui::ClassReference;
 using platform::ui::StyleValue;
+
+// The app's accent: the selection band, primary buttons, a switch that is on.
+constexpr QRgb ACCENT = 0xFF2B6CB0;
 
 StyleValue numbers(std::vector<int> values)
 {
     return std::vector<StyleValue>(values.begin(), values.end());
 }
 
-// The counters' badges: a full pill cut [left, middle, right] and a half pill whose
-// left cap is its half height, in the family's colour. The numbers are white on every
-// row, so a selected row keeps the coloured pills rather than the white ones.
-void counterRule(SheetWriter& s, const char* selector, const std::string& family)
+// The right end of a full pill, `width` wide: the second half of a two-number counter,
+// which closes the pair with the full pill's round right cap.
+StyleValue rightEndOf(const StyleValue& full, const std::string& fullName, int width)
+{
+    return SheetPictures::derived(fullName + "#rightEnd" + std::to_string(width), full,
+                                  [width](const BitmapData& pill) -> std::shared_ptr<BitmapData> {
+                                      const int cut = std::min(width, pill.width());
+                                      auto end = std::make_shared<BitmapData>(cut, pill.height(), true, 0);
+                                      end->copyPixels(pill, QRect(pill.width() - cut, 0, cut, pill.height()),
+                                                      QPoint(0, 0));
+                                      return end;
+                                  });
+}
+
+// The counters' badges: a full pill cut [left, middle, right] and a half pill in the
+// family's colour. The numbers are white on every row, so a selected row keeps the
+// coloured pills rather than the white ones; an error count, whose pills are the
+// selection's own blue, takes the red ones there instead. The normal half is rounded
+// on the left; the alert half, which always stands to its right, is the right end of
+// the full pill, cut [1, the square rest, the cap].
+enum class Half { Left, Right };
+
+void counterRule(SheetWriter& s, const char* selector, const std::string& family, Half half,
+                 const std::string& selectedFamily)
 {
     auto tiled = [&s](const std::string& name) { return SheetPictures::phone("tiled", s.densityClass(), name); };
-    const std::string full = s.d<std::string>("_11_21", "_16_32", "_21_42");
-    const std::string half = s.d<std::string>("_11", "_18", "_21");
-    s.rule(selector, {
-                         {"background", tiled("pill_" + family + "_up" + full)},
-                         {"selectedBackground", tiled("pill_" + family + "_up" + full)},
-                         {"slices", s.d(numbers({11, 21, 11}), numbers({16, 32, 16}), numbers({21, 42, 21}))},
-                         {"halfBackground", tiled("pill_" + family + "_half_up" + half)},
-                         {"halfSelectedBackground", tiled("pill_" + family + "_half_up" + half)},
-                         {"halfSlices", s.d(numbers({11, 11}), numbers({18, 18}), numbers({21, 21}))},
-                     });
+    const std::string fullInsets = s.d<std::string>("_11_21", "_16_32", "_21_42");
+    const std::string halfInsets = s.d<std::string>("_11", "_18", "_21");
+    const int halfWidth = s.d(22, 36, 42);
+    const int cap = s.d(11, 16, 21);
+    auto halfOf = [&](const std::string& pillFamily) {
+        if (half == Half::Left)
+            return tiled("pill_" + pillFamily + "_half_up" + halfInsets);
+        const std::string full = "pill_" + pillFamily + "_up" + fullInsets;
+        return rightEndOf(tiled(full), full, halfWidth);
+    };
+    s.rule(selector,
+           {
+               {"background", tiled("pill_" + family + "_up" + fullInsets)},
+               {"selectedBackground", tiled("pill_" + selectedFamily + "_up" + fullInsets)},
+               {"slices", s.d(numbers({11, 21, 11}), numbers({16, 32, 16}), numbers({21, 42, 21}))},
+               {"halfBackground", halfOf(family)},
+               {"halfSelectedBackground", halfOf(selectedFamily)},
+               {"halfSlices", half == Half::Left ? s.d(numbers({11, 11}), numbers({18, 18}), numbers({21, 21}))
+                                                 : numbers({1, halfWidth - cap - 1, cap})},
+           });
+}
+
+// The switch's track when on: the dark track's shape in the accent blue, so on and off
+// differ by more than the thumb's side.
+StyleValue onTrackOf(const StyleValue& track, const std::string& trackName)
+{
+    return SheetPictures::derived(trackName + "#on", track, [](const BitmapData& dark) -> std::shared_ptr<BitmapData> {
+        std::shared_ptr<BitmapData> on = dark.clone();
+        for (int y = 0; y < on->height(); ++y)
+            for (int x = 0; x < on->width(); ++x)
+                on->setPixel32(x, y, (on->getPixel32(x, y) & 0xFF000000) | (ACCENT & 0x00FFFFFF));
+        return on;
+    });
 }
 
 // A picture of the sheet cut scale-9 whatever size it is given: the class of a
@@ -72,8 +125,8 @@ void WidgetsSheet::declare(SheetWriter& s)
 
     // Counters, the due pill, the done box, the switch and the spinner.
     auto staticPicture = [&s](const char* name) { return SheetPictures::phone("static", s.densityClass(), name); };
-    counterRule(s, ".counterNormal", "normal");
-    counterRule(s, ".counterAlert", "overdue");
+    counterRule(s, ".counterNormal", "normal", Half::Left, "normal");
+    counterRule(s, ".counterAlert", "overdue", Half::Right, "overdue");
     // The numbers of both badges are written in the normal style's text; a badge drawn
     // alone in the alert style (the Future strip's past day) takes the same text.
     for (const char* selector : {".counterNormal", ".counterAlert"})
@@ -86,7 +139,7 @@ void WidgetsSheet::declare(SheetWriter& s)
                              {"color", StyleValue::rgb(0xFFFFFF)},
                              {"useDropShadow", false},
                          });
-    counterRule(s, ".counterError", "notification");
+    counterRule(s, ".counterError", "notification", Half::Right, "overdue");
     s.rule(".duePill",
            {
                {"background", SheetPictures::phone("tiled", s.densityClass(),
@@ -123,6 +176,10 @@ void WidgetsSheet::declare(SheetWriter& s)
                             {"paddingRight", 0},
                             {"paddingTop", 0},
                         });
+    for (const char* on : {".switcher:selected", ".switcher:downSelected"})
+        s.rule(on, {{"background",
+                     onTrackOf(staticPicture("slide_toggle_dark"),
+                               "phone/static/" + std::to_string(s.d(160, 240, 320)) + "/slide_toggle_dark")}});
     s.rule(".progressIndicator", {{"icon", staticPicture("settings_check_progress")}});
 
     // The pick lists' rows and the short list of the anchored panel.

@@ -33,14 +33,9 @@ StyleValue styleOf(const StyleSource* styles, const char* name)
     return styles ? styles->getStyle(name) : StyleValue();
 }
 
-std::shared_ptr<BitmapData> pictureOf(const StyleValue& value)
-{
-    const platform::ui::ClassReference* reference = value.classReference();
-    if (!reference)
-        return nullptr;
-    std::unique_ptr<Bitmap> picture = reference->createAs<Bitmap>();
-    return picture ? picture->bitmapData() : nullptr;
-}
+// More widths than a counter's numbers take in a session: past it the kept copies are
+// dropped rather than grown without end.
+constexpr std::size_t KEPT_WIDTHS = 16;
 
 } // namespace
 
@@ -65,7 +60,6 @@ void Counter::draw(const MenuItem& item, bool selected)
 
 void Counter::draw(std::uint32_t count, std::uint32_t countAlert, bool selected)
 {
-    takeOffBadges();
     const StyleSource* normal = stylesOf(styleName_);
     const int padding = static_cast<int>(styleOf(normal, "padding").number(0));
     const double top = styleOf(normal, "paddingTop").number(0);
@@ -74,9 +68,9 @@ void Counter::draw(std::uint32_t count, std::uint32_t countAlert, bool selected)
         TextField& alertText = number(alertNumber_);
         countText.setText(QString::number(count));
         alertText.setText(QString::number(countAlert));
-        normalBadge_ = placeBadge(styleName_, Badge::Half, selected, countText, 0, padding, INSET, 0);
+        placeBadge(Role::Normal, Badge::Half, selected, countText, 0, padding, INSET, 0);
         const double alertX = normalBadge_ ? normalBadge_->width() : 0;
-        alertBadge_ = placeBadge(alertStyleName_, Badge::Half, selected, alertText, alertX, padding, INSET, 1);
+        placeBadge(Role::Alert, Badge::Half, selected, alertText, alertX, padding, INSET, normalBadge_ ? 1 : 0);
         countText.setY(top);
         alertText.setY(top);
         return;
@@ -84,25 +78,29 @@ void Counter::draw(std::uint32_t count, std::uint32_t countAlert, bool selected)
     if (count != 0) {
         TextField& countText = number(normalNumber_);
         countText.setText(QString::number(count));
-        normalBadge_ = placeBadge(styleName_, Badge::Full, selected, countText, 0, padding, SINGLE_INSET, 0);
+        placeBadge(Role::Normal, Badge::Full, selected, countText, 0, padding, SINGLE_INSET, 0);
         countText.setY(top);
-    } else if (normalNumber_) {
-        normalNumber_->setVisible(false);
+    } else {
+        takeOffBadge(normalBadge_);
+        if (normalNumber_)
+            normalNumber_->setVisible(false);
     }
     if (countAlert != 0) {
         TextField& alertText = number(alertNumber_);
         alertText.setText(QString::number(countAlert));
-        alertBadge_ = placeBadge(alertStyleName_, Badge::Full, selected, alertText, 0, padding, INSET, 0);
+        placeBadge(Role::Alert, Badge::Full, selected, alertText, 0, padding, INSET, 0);
         alertText.setY(top);
-    } else if (alertNumber_) {
-        alertNumber_->setVisible(false);
+    } else {
+        takeOffBadge(alertBadge_);
+        if (alertNumber_)
+            alertNumber_->setVisible(false);
     }
 }
 
 void Counter::drawSimple(std::uint32_t count, bool selected)
 {
-    takeOffBadge(normalBadge_);
     if (count == 0) {
+        takeOffBadge(normalBadge_);
         if (normalNumber_)
             normalNumber_->setVisible(false);
         return;
@@ -110,7 +108,7 @@ void Counter::drawSimple(std::uint32_t count, bool selected)
     const int padding = static_cast<int>(styleOf(stylesOf(styleName_), "padding").number(0));
     TextField& countText = number(normalNumber_);
     countText.setText(QString::number(count));
-    normalBadge_ = placeBadge(styleName_, Badge::Full, selected, countText, 0, padding, SINGLE_INSET, 0);
+    placeBadge(Role::Normal, Badge::Full, selected, countText, 0, padding, SINGLE_INSET, 0);
 }
 
 TextField& Counter::number(QPointer<TextField>& field)
@@ -127,39 +125,67 @@ TextField& Counter::number(QPointer<TextField>& field)
     return *field;
 }
 
-Bitmap* Counter::placeBadge(const QString& styleName, Badge kind, bool selected, TextField& text, double x, int padding,
-                            int inset, int index)
+void Counter::placeBadge(Role role, Badge kind, bool selected, TextField& text, double x, int padding, int inset,
+                         int index)
 {
-    const StyleSource* styles = stylesOf(styleName);
+    const StyleSource* styles = stylesOf(role == Role::Alert ? alertStyleName_ : styleName_);
     const bool half = kind == Badge::Half;
     const char* pictureStyle = half ? (selected ? "halfSelectedBackground" : "halfBackground")
                                     : (selected ? "selectedBackground" : "background");
-    std::shared_ptr<BitmapData> picture = pictureOf(styleOf(styles, pictureStyle));
+    const StyleValue pictureValue = styleOf(styles, pictureStyle);
+    const platform::ui::ClassReference* reference = pictureValue.classReference();
     const double textWidth = text.textWidth();
-    if (!picture) {
-        text.setX(x + padding - inset);
-        return nullptr;
-    }
     const int width = 2 * padding + static_cast<int>(textWidth);
-    const std::vector<int> slices =
-        core::TileBitmap::slicesOf(styleOf(styles, half ? "halfSlices" : "slices")).value_or(std::vector<int>{});
-    std::shared_ptr<BitmapData> stretched = core::BitmapUtil::sliceImage(picture, width, slices);
-    if (!stretched)
-        stretched = picture;
-    auto* badge = addChildAt(std::make_unique<Bitmap>(stretched), index);
-    badge->setMouseEnabled(false);
+    BadgePictures& kept = pictures_[role == Role::Alert ? 1 : 0][half ? 1 : 0];
+    std::shared_ptr<BitmapData> stretched;
+    if (reference) {
+        const std::vector<int> slices =
+            core::TileBitmap::slicesOf(styleOf(styles, half ? "halfSlices" : "slices")).value_or(std::vector<int>{});
+        stretched = stretchedPicture(kept, *reference, slices, width);
+    }
+    QPointer<Bitmap>& badge = role == Role::Alert ? alertBadge_ : normalBadge_;
+    if (!stretched) {
+        takeOffBadge(badge);
+        text.setX(x + padding - inset);
+        return;
+    }
+    if (badge) {
+        if (badge->bitmapData() != stretched)
+            badge->setBitmapData(stretched);
+        if (getChildIndex(badge.data()) != index)
+            setChildIndex(badge.data(), index);
+    } else {
+        badge = addChildAt(std::make_unique<Bitmap>(stretched), index);
+        badge->setMouseEnabled(false);
+    }
     badge->setX(x);
-    if (width > picture->width())
+    if (width > kept.picture->width())
         text.setX(x + padding - inset);
     else
         text.setX(x + (stretched->width() - textWidth) / 2 - INSET);
-    return badge;
 }
 
-void Counter::takeOffBadges()
+std::shared_ptr<BitmapData> Counter::stretchedPicture(BadgePictures& kept,
+                                                      const platform::ui::ClassReference& reference,
+                                                      const std::vector<int>& slices, int width)
 {
-    takeOffBadge(normalBadge_);
-    takeOffBadge(alertBadge_);
+    if (!kept.source || !(*kept.source == reference) || kept.slices != slices) {
+        std::unique_ptr<Bitmap> made = reference.createAs<Bitmap>();
+        kept = BadgePictures{reference, slices, made ? made->bitmapData() : nullptr, {}};
+    }
+    if (!kept.picture)
+        return nullptr;
+    if (width <= kept.picture->width())
+        return kept.picture;
+    if (kept.stretched.size() >= KEPT_WIDTHS)
+        kept.stretched.clear();
+    std::shared_ptr<BitmapData>& stretched = kept.stretched[width];
+    if (!stretched) {
+        stretched = core::BitmapUtil::sliceImage(kept.picture, width, slices);
+        if (!stretched)
+            return kept.picture;
+    }
+    return stretched;
 }
 
 void Counter::takeOffBadge(QPointer<Bitmap>& badge)

@@ -2,11 +2,17 @@
 
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DisplayObject.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/styles/ClassReference.h"
 
 namespace tivora::ui {
 class MenuItem;
@@ -54,14 +60,33 @@ public:
 
 private:
     enum class Badge { Full, Half };
+    // Whose style a badge takes: `styleName` or `alertStyleName`.
+    enum class Role { Normal, Alert };
+
+    // The picture a badge of one style and kind was last made from, and its stretched
+    // copies by width: a menu redraws its counters often with the same few numbers, and
+    // making and cutting the pictures anew costs more than the rest of a draw.
+    struct BadgePictures
+    {
+        std::optional<platform::ui::ClassReference> source;
+        std::vector<int> slices;
+        std::shared_ptr<platform::ui::BitmapData> picture;
+        std::map<int, std::shared_ptr<platform::ui::BitmapData>> stretched;
+    };
 
     platform::ui::TextField& number(QPointer<platform::ui::TextField>& field);
-    // The badge of `styleName` stretched to 2 * padding + the number's width, at `x`,
-    // with the number placed on it; `inset` is the number's distance left of the
-    // padding when the badge is wider than its picture.
-    platform::ui::Bitmap* placeBadge(const QString& styleName, Badge kind, bool selected, platform::ui::TextField& text,
-                                     double x, int padding, int inset, int index);
-    void takeOffBadges();
+    // The role's badge in its style's picture stretched to 2 * padding + the number's
+    // width, at `x` and child `index`, with the number placed on it; `inset` is the
+    // number's distance left of the padding when the badge is wider than its picture.
+    // A badge already shown takes the new picture: taking a picture off the scene costs
+    // more than the rest of a draw.
+    void placeBadge(Role role, Badge kind, bool selected, platform::ui::TextField& text, double x, int padding,
+                    int inset, int index);
+    // The picture of `reference` cut by `slices` to `width` (or its own width when
+    // wider), from `kept` when it was made from the same class and cut.
+    static std::shared_ptr<platform::ui::BitmapData> stretchedPicture(BadgePictures& kept,
+                                                                      const platform::ui::ClassReference& reference,
+                                                                      const std::vector<int>& slices, int width);
     void takeOffBadge(QPointer<platform::ui::Bitmap>& badge);
 
     QString styleName_ = "counterNormal";
@@ -70,6 +95,8 @@ private:
     QPointer<platform::ui::TextField> alertNumber_;
     QPointer<platform::ui::Bitmap> normalBadge_;
     QPointer<platform::ui::Bitmap> alertBadge_;
+    // By style (normal, alert) and kind (full, half).
+    std::array<std::array<BadgePictures, 2>, 2> pictures_;
 };
 
 } // namespace tivora::ui::renderers

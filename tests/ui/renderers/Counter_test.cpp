@@ -10,6 +10,7 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/styles/StyleSheet.h"
+#include "support/ui/SolidPicture.h"
 #include "support/ui/StageHarness.h"
 #include "ui/model/MenuItem.h"
 #include "ui/renderers/Counter.h"
@@ -21,11 +22,7 @@ using platform::ui::Bitmap;
 using platform::ui::ClassReference;
 using platform::ui::StyleValue;
 
-template <int W, QRgb Color> class Picture : public Bitmap
-{
-public:
-    Picture() : Bitmap(std::make_shared<platform::ui::BitmapData>(W, 20, true, Color)) {}
-};
+template <int W, QRgb Color> using Picture = testing::ui::SolidPicture<W, 20, Color>;
 
 constexpr QRgb NORMAL = 0xFF101010;
 constexpr QRgb NORMAL_SELECTED = 0xFF202020;
@@ -180,6 +177,39 @@ TEST(CounterTest, RedrawReplacesTheBadges)
     EXPECT_EQ(counter->alertBadge(), nullptr);
     EXPECT_EQ(counter->normalNumber(), nullptr);
     EXPECT_EQ(counter->alertNumber(), nullptr);
+}
+
+QImage imageOf(const Bitmap* badge)
+{
+    return badge ? badge->bitmapData()->image() : QImage();
+}
+
+// A counter drawn again and again, with numbers that stretch its badges or not, both
+// looks and both kinds of badge, shows each time what a new counter shows.
+TEST(CounterTest, RedrawsShowWhatANewCounterShows)
+{
+    testing::ui::StageHarness harness(160);
+    harness.components(counterSheet());
+    auto* counter = harness.add(std::make_unique<Counter>());
+    const std::vector<CounterCase> draws = {
+        {"wideBoth", 1234567, 7654321, false}, {"narrowBoth", 5, 2, false},
+        {"wideNormal", 1234567, 0, false},     {"wideBothSelected", 1234567, 7654321, true},
+        {"otherWidth", 12345, 2, true},        {"wideBothAgain", 1234567, 7654321, false},
+        {"alertOnly", 0, 7654321, false}};
+    for (const CounterCase& c : draws) {
+        counter->draw(c.count, c.countAlert, c.selected);
+        auto* fresh = harness.add(std::make_unique<Counter>());
+        fresh->draw(c.count, c.countAlert, c.selected);
+        EXPECT_EQ(imageOf(counter->normalBadge()), imageOf(fresh->normalBadge())) << c.name;
+        EXPECT_EQ(imageOf(counter->alertBadge()), imageOf(fresh->alertBadge())) << c.name;
+        if (counter->alertBadge() && fresh->alertBadge()) {
+            EXPECT_DOUBLE_EQ(counter->alertBadge()->x(), fresh->alertBadge()->x()) << c.name;
+        }
+        if (counter->alertNumber() && fresh->alertNumber()) {
+            EXPECT_DOUBLE_EQ(counter->alertNumber()->x(), fresh->alertNumber()->x()) << c.name;
+        }
+        harness.stage().content().removeChild(fresh);
+    }
 }
 
 // The Notifications row names "counterError" as its alert style; the new name is read

@@ -19,6 +19,7 @@
 #include "skins/ScrollerSkin.h"
 #include "support/ui/Finger.h"
 #include "support/ui/Pixels.h"
+#include "support/ui/SolidPicture.h"
 #include "support/ui/StageHarness.h"
 #include "ui/renderers/DrillDownPickerRenderer.h"
 #include "ui/renderers/IconPickerRenderer.h"
@@ -32,11 +33,7 @@ namespace {
 using platform::ui::ClassReference;
 using platform::ui::StyleValue;
 
-template <int W, int H, QRgb Color> class Picture : public platform::ui::Bitmap
-{
-public:
-    Picture() : Bitmap(std::make_shared<platform::ui::BitmapData>(W, H, true, Color)) {}
-};
+template <int W, int H, QRgb Color> using Picture = testing::ui::SolidPicture<W, H, Color>;
 using Mark = Picture<20, 20, 0xFF2B6CB0>;
 using Arrow = Picture<30, 30, 0xFF52606D>;
 using Flag = Picture<16, 16, 0xFF2B6CB0>;
