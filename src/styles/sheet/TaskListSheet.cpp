@@ -51,6 +51,54 @@ void TaskListSheet::declare(SheetWriter& s)
                {"slices", s.d(numbers({6, -1, 52, -1}), numbers({10, -1, 78, -1}), numbers({12, -1, 104, -1}))},
                {"color", StyleValue::rgb(0xFFFFFF)},
            });
+
+    rows(s);
+}
+
+// The task rows: the title in ink, quieter once done, over a hairline; the inbox
+// source and the detail texts in the smaller grey "taskRowDetail" text.
+void TaskListSheet::rows(SheetWriter& s)
+{
+    auto picture = [&s](const char* kind, const char* name) {
+        return SheetPictures::phone(kind, s.densityClass(), name);
+    };
+    s.rule("TaskSimpleRenderer", {
+                                     {"paddingLeft", s.d(4, 6, 8)},
+                                     {"paddingRight", s.d(8, 12, 16)},
+                                     {"paddingTop", s.d(4, 6, 8)},
+                                     {"gap", s.d(6, 9, 12)},
+                                     {"minHeight", s.d(44, 66, 88)},
+                                     {"fontFamily", platform::ui::Fonts::SANS},
+                                     {"fontSize", s.d(15, 22, 30)},
+                                     {"fontWeight", "bold"},
+                                     {"color", StyleValue::rgb(0x1F2933)},
+                                     {"selectedColor", StyleValue::rgb(0x9AA5B1)},
+                                     {"separator", picture("stretched", "list_view_separator_line")},
+                                     {"notesIcon", picture("static", "task_notes")},
+                                     {"listRollOver", false},
+                                     {"overColor", StyleValue::rgb(0xEEF1F4)},
+                                     {"interactionMode", "touch"},
+                                     {"h4", "taskRowDetail"},
+                                 });
+    // The inbox rows name their source in the detail text.
+    for (const char* inbox : {"TaskInboxRenderer", "MobileTaskInboxRenderer"})
+        s.rule(inbox, {{"h4", "taskRowDetail"}});
+    s.rule(".taskRowDetail", {
+                                 {"fontFamily", platform::ui::Fonts::SANS},
+                                 {"fontSize", s.d(12, 18, 24)},
+                                 {"fontWeight", "normal"},
+                                 {"color", StyleValue::rgb(0x777E89)},
+                             });
+    // The insert button takes the row's full height; its mark sits in the middle.
+    s.rule(".insertButtonTaskRenderer", {
+                                            {"icon", picture("static", "task_insert_up")},
+                                            {"minWidth", s.d(44, 66, 88)},
+                                            {"minHeight", s.d(44, 66, 88)},
+                                            {"paddingLeft", s.d(6, 9, 12)},
+                                            {"paddingRight", s.d(6, 9, 12)},
+                                            {"verticalAlign", "middle"},
+                                        });
+    s.rule(".insertButtonTaskRenderer:down", {{"icon", picture("static", "task_insert_down")}});
 }
 
 } // namespace tivora::styles

@@ -9,6 +9,9 @@ class TaskListSheet
 {
 public:
     static void declare(SheetWriter& sheet);
+
+private:
+    static void rows(SheetWriter& sheet);
 };
 
 } // namespace tivora::styles
