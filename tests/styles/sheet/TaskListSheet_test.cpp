@@ -28,6 +28,15 @@ const std::vector<Declared>& declared()
           "fontSize", "color"},
          {"background"}},
         {"FutureRenderer:selected", {"slices", "color"}, {"background"}},
+        {"TaskSimpleRenderer",
+         {"paddingLeft", "paddingRight", "paddingTop", "gap", "minHeight", "fontSize", "color", "selectedColor",
+          "listRollOver", "overColor", "interactionMode", "h4"},
+         {"separator", "notesIcon"}},
+        {"TaskInboxRenderer", {"h4"}, {}},
+        {"MobileTaskInboxRenderer", {"h4"}, {}},
+        {".taskRowDetail", {"fontSize", "color"}, {}},
+        {".insertButtonTaskRenderer", {"minWidth", "minHeight", "verticalAlign"}, {"icon"}},
+        {".insertButtonTaskRenderer:down", {}, {"icon"}},
     };
     return all;
 }
@@ -53,6 +62,8 @@ TEST_P(TaskListSheetTest, DeclarationsResolve)
             std::unique_ptr<platform::ui::DisplayObject> made = reference->create();
             ASSERT_NE(made, nullptr) << entry.selector << " " << name << " makes nothing";
             EXPECT_GT(made->width(), 0) << entry.selector << " " << name;
+            if (declaration->getStyle("slices").isMissing())
+                continue;
             const auto slices = declaration->getStyle("slices").array();
             // [left, top, right, bottom] with the rows left whole (-1).
             ASSERT_EQ(slices.size(), 4u) << entry.selector;
@@ -75,6 +86,21 @@ TEST_P(TaskListSheetTest, DayCellIsAsHighAsItsBars)
             sheet.find(selector)->getStyle("background").classReference()->create();
         EXPECT_EQ(bar->height(), minHeight) << selector;
     }
+}
+
+// A task row is at least as high as its done box and the insert button, which both
+// take the row's height.
+TEST_P(TaskListSheetTest, RowsHoldTheirButtons)
+{
+    platform::ui::StyleSheet sheet;
+    SheetWriter writer(sheet, GetParam());
+    TaskListSheet::declare(writer);
+    const double row = sheet.find("TaskSimpleRenderer")->getStyle("minHeight").number();
+    const double insert = sheet.find(".insertButtonTaskRenderer")->getStyle("minHeight").number();
+    EXPECT_GE(row, insert);
+    std::unique_ptr<platform::ui::DisplayObject> mark =
+        sheet.find(".insertButtonTaskRenderer")->getStyle("icon").classReference()->create();
+    EXPECT_LE(mark->height(), row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, TaskListSheetTest, ::testing::Values(160, 240, 320));

@@ -4,15 +4,34 @@
 #include <any>
 #include <string>
 
+#include "model/vos/Task.h"
+#include "platform/date/LocalCalendar.h"
 #include "platform/ui/Stage.h"
 #include "support/ui/StageHarness.h"
 #include "ui/model/FutureDate.h"
 #include "ui/views/taskList/renderers/FutureRenderer.h"
+#include "ui/views/taskList/renderers/MobileTaskInboxRenderer.h"
+#include "ui/views/taskList/renderers/RendererTweener.h"
+#include "ui/views/taskList/renderers/TaskInboxRenderer.h"
+#include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace tivora::testing::ui {
 
 using tivora::ui::FutureDate;
 using tivora::ui::views::FutureRenderer;
+using tivora::ui::views::RendererTweener;
+using tivora::ui::views::TaskSimpleRenderer;
+
+namespace {
+
+std::shared_ptr<model::Task> taskOf(const char* title)
+{
+    auto task = std::make_shared<model::Task>();
+    task->setTitle(title);
+    return task;
+}
+
+} // namespace
 
 RowsScreen RowsScreen::build(StageHarness& harness)
 {
@@ -27,6 +46,7 @@ RowsScreen RowsScreen::build(StageHarness& harness)
     };
     const double scale = harness.stage().densityClass() / 160.0;
     double x = 0;
+    double bottom = 0;
     for (const Day& day : {Day{FutureDate::PAST, "PAST", 3, false}, Day{FutureDate::TODAY, "TODAY", 2, true},
                            Day{"2026-12-30", "WED 12/30", 0, false}, Day{"2026-12-31", "THU 12/31", 12, false}}) {
         auto made = std::make_shared<FutureDate>(day.id, platform::date::TimePoint{}, day.label);
@@ -40,9 +60,44 @@ RowsScreen RowsScreen::build(StageHarness& harness)
         cell->setX(x);
         cell->setY(20 * scale);
         x += width;
+        bottom = cell->y() + cell->getPreferredBoundsHeight();
         screen.days.push_back(made);
         screen.cells.push_back(cell);
     }
+
+    RendererTweener& tweener = harness.keep(std::make_shared<RendererTweener>(harness.stage().tweens()));
+    const platform::date::TimePoint today = platform::date::startOfLocalDay(harness.loop().now());
+    screen.tasks = {taskOf("Buy milk and bread"),   taskOf("Call the plumber"),  taskOf("Send the tax return"),
+                    taskOf("Book the train"),       taskOf("Pack the suitcase"), taskOf("Read the contract draft"),
+                    taskOf("Answer the invitation")};
+    screen.tasks[OPEN]->setDescription("Two litres");
+    screen.tasks[DONE]->setIsDone(true);
+    screen.tasks[OVERDUE]->setLocalDueDate(platform::date::addDays(today, -1));
+    screen.tasks[EDITING]->setEditable(true);
+    screen.tasks[EDITING]->setSelected(true);
+    screen.tasks[INSERTING]->setEditable(true);
+    screen.tasks[INSERTING]->setInsertable(true);
+    screen.tasks[INBOX]->setSourceName("Anna Lindqvist");
+    screen.tasks[PRESSED]->setSourceName("mail");
+    const double width = harness.stage().size().width();
+    double y = bottom + 12 * scale;
+    for (int name = OPEN; name <= PRESSED; ++name) {
+        std::unique_ptr<TaskSimpleRenderer> made;
+        if (name == INBOX)
+            made = std::make_unique<tivora::ui::views::TaskInboxRenderer>(tweener, harness.loop());
+        else if (name == PRESSED)
+            made = std::make_unique<tivora::ui::views::MobileTaskInboxRenderer>(tweener, harness.loop());
+        else
+            made = std::make_unique<TaskSimpleRenderer>(tweener, harness.loop());
+        TaskSimpleRenderer* row = harness.add(std::move(made));
+        row->setY(y);
+        row->setData(std::any(screen.tasks[name]));
+        row->setLayoutBoundsSize(width, row->getPreferredBoundsHeight());
+        y += row->getPreferredBoundsHeight();
+        screen.rows.push_back(row);
+    }
+    TaskSimpleRenderer* pressed = screen.rows[PRESSED];
+    harness.stage().pointer().press(QPointF(width * 0.6, pressed->y() + pressed->getPreferredBoundsHeight() / 2));
     return screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <memory>
+#include <vector>
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/loop/ManualRunLoop.h"
@@ -32,6 +33,12 @@ public:
     platform::ui::ComponentSystem& components(platform::ui::StyleSheet sheet);
     // Puts a component on the stage's content layer.
     template <typename T> T* add(std::unique_ptr<T> object) { return stage_->content().addChild(std::move(object)); }
+    // Keeps what a scene's objects borrow alive until just before the stage goes.
+    template <typename T> T& keep(std::shared_ptr<T> object)
+    {
+        kept_.push_back(object);
+        return *object;
+    }
 
 private:
     platform::loop::ManualRunLoop loop_;
@@ -39,6 +46,7 @@ private:
     std::unique_ptr<platform::ui::Stage> stage_;
     std::unique_ptr<platform::ui::StyleSheet> sheet_;
     std::unique_ptr<platform::ui::ComponentSystem> components_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 } // namespace tivora::testing::ui

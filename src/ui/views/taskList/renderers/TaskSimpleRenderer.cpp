@@ -38,7 +38,15 @@ void TaskSimpleRenderer::setData(const std::any& data)
     task_ = given ? *given : nullptr;
     listenToTask();
     if (task_ && creationComplete())
-        setValues();
+        showTask();
+}
+
+void TaskSimpleRenderer::showTask()
+{
+    setValues();
+    // A row given another task in insert mode offers the insert button for the task it
+    // now shows, never for the one before.
+    insertableChangeHandler();
 }
 
 void TaskSimpleRenderer::listenToTask()
@@ -108,7 +116,7 @@ void TaskSimpleRenderer::createChildren()
     createSeparator();
     createCheckBox();
     if (task_)
-        setValues();
+        showTask();
 }
 
 void TaskSimpleRenderer::readStyles()

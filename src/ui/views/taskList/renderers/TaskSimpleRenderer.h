@@ -167,6 +167,7 @@ protected:
 
 private:
     void listenToTask();
+    void showTask();
 
     std::any data_;
     TaskPtr task_;

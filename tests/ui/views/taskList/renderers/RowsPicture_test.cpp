@@ -13,31 +13,48 @@
 #include "support/ui/StageHarness.h"
 #include "ui/renderers/Counter.h"
 #include "ui/views/taskList/renderers/FutureRenderer.h"
+#include "ui/views/taskList/renderers/RowPressHighlight.h"
+#include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace tivora::testing::ui {
 namespace {
 
-class RowsPicture : public ::testing::TestWithParam<int>
-{};
+using tivora::ui::views::TaskSimpleRenderer;
 
-QRect cellBox(const tivora::ui::views::FutureRenderer& cell)
+class RowsPicture : public ::testing::TestWithParam<int>
 {
-    return QRect(static_cast<int>(cell.x()), static_cast<int>(cell.y()), static_cast<int>(cell.getLayoutBoundsWidth()),
-                 static_cast<int>(cell.getLayoutBoundsHeight()));
+protected:
+    void SetUp() override
+    {
+        screen = RowsScreen::build(harness);
+        picture = platform::ui::renderToImage(harness.stage(), harness.stage().size());
+        writeShot("Rows", "rows", GetParam(), picture);
+    }
+
+    StageHarness harness{GetParam()};
+    RowsScreen screen;
+    QImage picture;
+};
+
+QRect boxOf(const platform::ui::DisplayObject& object, double width, double height)
+{
+    return QRect(static_cast<int>(object.x()), static_cast<int>(object.y()), static_cast<int>(width),
+                 static_cast<int>(height));
 }
 
-// At each density: the chosen day stands on another bar than its neighbours, every
-// label's ink and every badge stay inside their cell, and the day without tasks shows
-// no badge; and the strip matches its golden picture.
+QRect sceneBox(const platform::ui::DisplayObject& object)
+{
+    return object.mapRectToScene(object.boundingRect()).toAlignedRect();
+}
+
+// The chosen day stands on another bar than its neighbours, every label's ink and
+// every badge stay inside their cell, and the day without tasks shows no badge.
 TEST_P(RowsPicture, FutureCells)
 {
-    const int dpi = GetParam();
-    StageHarness harness(dpi);
-    RowsScreen screen = RowsScreen::build(harness);
-    QImage picture = platform::ui::renderToImage(harness.stage(), harness.stage().size());
-    writeShot("Rows", "future", dpi, picture);
-
     ASSERT_EQ(screen.cells.size(), 4u);
+    const auto cellBox = [](const tivora::ui::views::FutureRenderer& cell) {
+        return boxOf(cell, cell.getLayoutBoundsWidth(), cell.getLayoutBoundsHeight());
+    };
     const QRect past = cellBox(*screen.cells[0]);
     const QRect today = cellBox(*screen.cells[1]);
     const int probeY = past.center().y();
@@ -57,7 +74,61 @@ TEST_P(RowsPicture, FutureCells)
         }
     }
     EXPECT_EQ(screen.cells[2]->counter(), nullptr);
-    const GoldenComparison golden = compareWithGolden("Rows", "future", dpi, picture);
+}
+
+// Each row's title ink stays inside the room its layout gave it; the overdue row's done
+// box is drawn in red; the edit-mode row shows its selection box where the done box
+// was; the inserting row shows its button at the right edge; the pressed row is filled
+// with the pressed colour.
+TEST_P(RowsPicture, TaskRows)
+{
+    ASSERT_EQ(screen.rows.size(), 7u);
+    for (TaskSimpleRenderer* row : screen.rows) {
+        const platform::ui::TextField& title = *row->textField();
+        const QRect field = title.mapRectToScene(title.contentRect()).toAlignedRect();
+        const Rgb paper = colorAt(picture, field.left(), field.top());
+        std::optional<QRect> ink = inkBox(picture, field, paper, 64);
+        ASSERT_TRUE(ink) << title.text().toStdString();
+        const double roomEnd = row->textField()->x() + row->availableLayoutWidth();
+        EXPECT_LE(ink->right(), roomEnd + 1) << title.text().toStdString();
+        EXPECT_GE(ink->left(), static_cast<int>(title.x())) << title.text().toStdString();
+    }
+
+    const TaskSimpleRenderer& overdue = *screen.rows[RowsScreen::OVERDUE];
+    ASSERT_TRUE(overdue.checkBox()->due());
+    std::optional<QRect> red = inkBox(picture, sceneBox(*overdue.checkBox()->currentIcon()), Rgb{0xFF, 0xFF, 0xFF}, 48);
+    ASSERT_TRUE(red);
+    bool redInk = false;
+    for (int x = red->left(); x <= red->right() && !redInk; ++x)
+        redInk = near(colorAt(picture, x, red->center().y()), Rgb{0xD6, 0x45, 0x45}, 40);
+    EXPECT_TRUE(redInk);
+
+    const TaskSimpleRenderer& editing = *screen.rows[RowsScreen::EDITING];
+    EXPECT_FALSE(editing.checkBox()->isVisible());
+    EXPECT_TRUE(editing.editCheckBox()->isVisible());
+    EXPECT_EQ(editing.editCheckBox()->x(), editing.editCheckBoxLayoutXEnd());
+
+    const TaskSimpleRenderer& inserting = *screen.rows[RowsScreen::INSERTING];
+    ASSERT_NE(inserting.insertButton(), nullptr);
+    const platform::ui::DisplayObject& insert = *inserting.insertButton();
+    const QRect button(static_cast<int>(insert.x()), static_cast<int>(inserting.y() + insert.y()),
+                       static_cast<int>(inserting.insertButton()->getLayoutBoundsWidth()),
+                       static_cast<int>(inserting.insertButton()->getLayoutBoundsHeight()));
+    EXPECT_LE(button.right(), harness.stage().size().width());
+    EXPECT_TRUE(inkBox(picture, button, Rgb{0xFF, 0xFF, 0xFF}, 48));
+
+    const TaskSimpleRenderer& pressed = *screen.rows[RowsScreen::PRESSED];
+    const int probeX = harness.stage().size().width() / 2;
+    const int probeY = static_cast<int>(pressed.y() + 2);
+    EXPECT_TRUE(near(colorAt(picture, probeX, probeY), Rgb{0xCF, 0xDA, 0xE8}, 2))
+        << describe(colorAt(picture, probeX, probeY));
+    EXPECT_FALSE(near(colorAt(picture, probeX, static_cast<int>(screen.rows[RowsScreen::INBOX]->y() + 2)),
+                      Rgb{0xCF, 0xDA, 0xE8}, 2));
+}
+
+TEST_P(RowsPicture, MatchesItsGolden)
+{
+    const GoldenComparison golden = compareWithGolden("Rows", "rows", GetParam(), picture);
     EXPECT_TRUE(golden.matches) << golden.detail;
 }
 

@@ -181,6 +181,27 @@ TEST_F(TaskRowEvents, InsertButtonOrdersAfterTheRowsTask)
     EXPECT_EQ(row->textFieldShadow()->text(), row->textField()->text());
 }
 
+// A row given another task in insert mode shows the insert button for that task: the
+// button never orders after a task that cannot take the selected ones.
+TEST_F(TaskRowEvents, RebindingInInsertModeFollowsTheNewTask)
+{
+    std::shared_ptr<Task> insertable = TaskRows::task("After this one");
+    std::shared_ptr<Task> selected = TaskRows::task("Being moved");
+    for (auto& shown : {insertable, selected})
+        shown->setEditable(true);
+    selected->setSelected(true);
+    insertable->setInsertable(true);
+    auto* row = rows.row<TaskSimpleRenderer>(insertable, 320);
+    ASSERT_NE(row->insertButton(), nullptr);
+    row->setData(std::any(selected));
+    EXPECT_EQ(row->insertButton(), nullptr);
+    row->setData(std::any(insertable));
+    ASSERT_NE(row->insertButton(), nullptr);
+    tap(*row->insertButton());
+    ASSERT_EQ(heard.tasks.size(), 1u);
+    EXPECT_EQ(heard.tasks[0], insertable);
+}
+
 // The selection box writes the task's selection and nothing else.
 TEST_F(TaskRowEvents, SelectionBoxOnlySelects)
 {
