@@ -107,7 +107,10 @@ std::vector<ExpectedSheetImage> build()
               {"settings_warning_radio_selected", ""},
               {"settings_warning_radio_up", ""},
               {"slide_toggle_dark", ""},
-              {"slide_toggle_thumb", ""}});
+              {"slide_toggle_thumb", ""},
+              {"task_insert_down", ""},
+              {"task_insert_up", ""},
+              {"task_notes", ""}});
     const char* normalPill = "11_21 / 16_32 / 21_42";
     const char* halfPill = "11 / 18 / 21";
     const char* toggle = "10_40 / 18_57 / 20_80";

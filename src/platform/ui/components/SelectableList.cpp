@@ -70,21 +70,27 @@ void SelectableList::commitProperties()
 void SelectableList::skinPartFound(const std::string& name, DisplayObject& part)
 {
     DataContainer::skinPartFound(name, part);
-    if (name == "dataGroup" && dataGroup())
+    if (name == "dataGroup" && dataGroup()) {
         clicks_ = dataGroup()->listen(MouseEvent::CLICK, [this](events::Event& event) { clicked(event); });
+        presses_ = dataGroup()->listen(MouseEvent::MOUSE_DOWN, [this](events::Event& event) {
+            pressHandled_ = static_cast<MouseEvent&>(event).handled;
+        });
+    }
 }
 
 void SelectableList::skinPartLost(const std::string& name, DisplayObject& part)
 {
-    if (name == "dataGroup")
+    if (name == "dataGroup") {
         clicks_.reset();
+        presses_.reset();
+    }
     DataContainer::skinPartLost(name, part);
 }
 
 void SelectableList::clicked(events::Event& event)
 {
     DataGroup* group = dataGroup();
-    if (!group || !enabled())
+    if (!group || !enabled() || std::exchange(pressHandled_, false))
         return;
     // The renderer is the group's child the tapped object stands in.
     auto* object = dynamic_cast<DisplayObject*>(event.target);

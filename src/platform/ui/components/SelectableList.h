@@ -45,6 +45,10 @@ private:
     int selectedIndex_ = NO_SELECTION;
     bool requireSelection_ = false;
     events::Subscription clicks_;
+    // A press that a control inside a row took for itself (a box, a button) makes no
+    // row tap of its click.
+    events::Subscription presses_;
+    bool pressHandled_ = false;
     events::Subscription listChanges_;
 };
 

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "components/PromptList.h"
 #include "events/TaskEvent.h"
 #include "model/vos/Task.h"
+#include "platform/collections/ObservableList.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/components/DataGroup.h"
+#include "platform/ui/components/ItemList.h"
+#include "platform/ui/components/SelectionChangeEvent.h"
 #include "support/TimeZone.h"
 #include "support/ui/Box.h"
 #include "support/ui/Finger.h"
@@ -200,6 +205,48 @@ TEST_F(TaskRowEvents, RebindingInInsertModeFollowsTheNewTask)
     tap(*row->insertButton());
     ASSERT_EQ(heard.tasks.size(), 1u);
     EXPECT_EQ(heard.tasks[0], insertable);
+}
+
+// In a real list, a tap on a row's box or insert button is the box's or the button's
+// alone: the list counts no row tap, so ticking or selecting never opens the editor.
+// A tap on the title is a row tap.
+TEST_F(TaskRowEvents, TapsOnTheBoxesMakeNoRowTap)
+{
+    auto made = std::make_unique<components::PromptList>();
+    made->setWidth(320);
+    made->setHeight(400);
+    made->setItemRenderer([this] { return std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop()); });
+    auto* list = rows.harness.add(std::move(made));
+    auto tasks = std::make_shared<platform::collections::ObservableList<std::shared_ptr<Task>>>();
+    for (const char* title : {"Buy milk", "Call the plumber"})
+        tasks->addItem(TaskRows::task(title));
+    list->setDataProvider(platform::ui::ItemList::of(tasks));
+    rows.harness.advanceFrames(2);
+    int rowTaps = 0;
+    platform::events::Subscription taps =
+        list->listen(platform::ui::SelectionChangeEvent::CHANGE, [&](platform::events::Event&) { ++rowTaps; });
+    auto* first = dynamic_cast<TaskSimpleRenderer*>(list->dataGroup()->rendererAt(0));
+    ASSERT_NE(first, nullptr);
+
+    tap(*first->checkBox());
+    EXPECT_EQ(heard.types.size(), 1u) << "the done box saved";
+    EXPECT_EQ(rowTaps, 0);
+
+    tasks->getItemAt(0)->setEditable(true);
+    rows.harness.advanceFrames(50);
+    tap(*first->editCheckBox());
+    EXPECT_TRUE(tasks->getItemAt(0)->selected());
+    EXPECT_EQ(rowTaps, 0);
+
+    tasks->getItemAt(0)->setInsertable(true);
+    ASSERT_NE(first->insertButton(), nullptr);
+    tap(*first->insertButton());
+    EXPECT_EQ(heard.types.back(), events::TaskEvent::ORDER);
+    EXPECT_EQ(rowTaps, 0);
+
+    finger.press(centreOf(*first->textField()));
+    finger.release(centreOf(*first->textField()));
+    EXPECT_EQ(rowTaps, 1);
 }
 
 // The selection box writes the task's selection and nothing else.
