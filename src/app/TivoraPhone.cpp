@@ -50,7 +50,7 @@ template <typename M> MapFactory plainMap()
 TivoraPhone::TivoraPhone(const platform::runtime::Runtime& runtime, platform::loop::RunLoop& loop,
                          ApplicationSettings settings, platform::events::EventDispatcher& dispatcher,
                          platform::ui::Stage& stage, PhoneSettings phone)
-    : stage_(stage), contentFactory_(std::move(phone.content))
+    : stage_(stage), taskRows_(stage.tweens(), loop), contentFactory_(std::move(phone.content))
 {
     if (!contentFactory_)
         contentFactory_ = [] { return std::make_unique<shell::ui::PlaceholderMain>(); };

@@ -9,6 +9,7 @@
 #include "maps/ui/StyleEventMap.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/styles/StyleSheet.h"
+#include "ui/views/taskList/renderers/TaskRowFactories.h"
 
 namespace tivora::platform::ui {
 class ComponentSystem;
@@ -69,6 +70,8 @@ public:
     // The strip of the messages that belong to no field, above the main view; none
     // before the main view.
     widgets::SlidePopup* slidePopup() const { return slidePopup_; }
+    // The makers of the task lists' rows, whose animations every list shares.
+    ui::views::TaskRowFactories& taskRows() { return taskRows_; }
 
 private:
     void createContent();
@@ -77,6 +80,7 @@ private:
 
     platform::ui::Stage& stage_;
     platform::ui::StyleSheet sheet_;
+    ui::views::TaskRowFactories taskRows_;
     bool styleSheetApplied_ = false;
     std::function<std::unique_ptr<platform::ui::UIComponent>()> contentFactory_;
     std::unique_ptr<Application> app_;

@@ -1,3 +1,4 @@
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,7 +7,9 @@
 
 #include "app/ui/PhoneFixture.h"
 #include "events/NavigationEvent.h"
+#include "model/vos/Task.h"
 #include "platform/analytics/Tracker.h"
+#include "platform/date/LocalCalendar.h"
 #include "platform/ui/Shape.h"
 #include "shell/GlobalStateManager.h"
 #include "shell/TrackingManager.h"
@@ -16,6 +19,8 @@
 #include "styles/StyleFields.h"
 #include "styles/SytleManager.h"
 #include "support/ui/Box.h"
+#include "ui/views/taskList/renderers/MobileTaskInboxRenderer.h"
+#include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace tivora::app::testing {
 namespace {
@@ -82,6 +87,29 @@ TEST(TivoraPhoneTest, TheStyleSheetIsAppliedAtTheFirstModuleFactoryOnly)
     root.setModuleFactory(*phone.components);
     EXPECT_TRUE(root.styleSheet().find(".iconMenuInbox")->getStyle("asset").isUndefined())
         << "a second assignment applies nothing";
+}
+
+// The root's row makers give every list's rows the same animations and the run loop's
+// day: two lists entering edit mode slide their boxes in one group.
+TEST(TivoraPhoneTest, TaskRowsOfEveryListShareTheRootsAnimations)
+{
+    PhoneFixture phone;
+    TivoraPhone& root = phone.build();
+    std::vector<std::shared_ptr<model::Task>> tasks;
+    for (auto factory : {root.taskRows().of<ui::views::TaskSimpleRenderer>(),
+                         root.taskRows().of<ui::views::MobileTaskInboxRenderer>()}) {
+        std::unique_ptr<platform::ui::LightElement> made = factory();
+        auto* row = dynamic_cast<ui::views::TaskSimpleRenderer*>(phone.stage().content().addChild(std::move(made)));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->today(), platform::date::startOfLocalDay(phone.harness.loop().now()));
+        tasks.push_back(std::make_shared<model::Task>());
+        row->setData(std::any(tasks.back()));
+    }
+    for (auto& task : tasks)
+        task->setEditable(true);
+    ui::views::GroupTween* slide = root.taskRows().tweener().group(ui::views::RendererTweener::IN);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->targetCount(), 2u);
 }
 
 TEST(TivoraPhoneTest, TheMainViewIsToldTheMainMenuAndTheSplashGoesOnTheNextFrame)
