@@ -1,13 +1,19 @@
-// The task lists' cells at 320 DPI on the app's sheet: a Future day cell's count
-// changing while it shows, its badge redrawn and the cell laid out again.
+// The task lists' cells and rows at 320 DPI on the app's sheet: a Future day cell's
+// count changing while it shows, its badge redrawn and the cell laid out again; a list
+// of 50 rows entering edit mode, every row's forced swap and one frame of each run.
 #include <any>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/PhoneStage.h"
+#include "model/vos/Task.h"
 #include "ui/model/FutureDate.h"
 #include "ui/views/taskList/renderers/FutureRenderer.h"
+#include "ui/views/taskList/renderers/RendererTweener.h"
+#include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace {
 
@@ -31,5 +37,39 @@ void BM_FutureCellCountChange(benchmark::State& state)
     benchmark::DoNotOptimize(cell->counter());
 }
 BENCHMARK(BM_FutureCellCountChange)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterEditModeFiftyRows(benchmark::State& state)
+{
+    tivora::bench::PhoneStage phone;
+    tivora::ui::views::RendererTweener tweener(phone.stage.tweens());
+    std::vector<std::shared_ptr<tivora::model::Task>> tasks;
+    for (int i = 0; i < 50; ++i) {
+        auto task = std::make_shared<tivora::model::Task>();
+        task->setTitle("Task number " + std::to_string(i) + " of the list");
+        task->setDescription(i % 3 == 0 ? "notes" : "");
+        auto* row = phone.stage.content().addChild(
+            std::make_unique<tivora::ui::views::TaskSimpleRenderer>(tweener, phone.loop));
+        row->setY(88.0 * i);
+        row->setData(std::any(task));
+        row->setLayoutBoundsSize(640, row->getPreferredBoundsHeight());
+        tasks.push_back(std::move(task));
+    }
+    for (auto _ : state) {
+        for (auto& task : tasks)
+            task->setEditable(true);
+        phone.loop.advance(16);
+        phone.stage.frame();
+        state.PauseTiming();
+        // Back out of edit mode and to the end of every run, untimed.
+        for (auto& task : tasks)
+            task->setEditable(false);
+        for (int frame = 0; frame < 130; ++frame) {
+            phone.loop.advance(16);
+            phone.stage.frame();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnterEditModeFiftyRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
