@@ -132,8 +132,9 @@ void TaskSimpleRenderer::createHitArea()
     backgroundHitArea_ = addChild(core::StyledElements::hitArea());
     if (!getStyle("listRollOver").boolean())
         return;
-    rollOver_ = backgroundHitArea_->listen(platform::ui::MouseEvent::ROLL_OVER, [this](Event&) { mouseOverHandler(); });
-    rollOut_ = backgroundHitArea_->listen(platform::ui::MouseEvent::ROLL_OUT, [this](Event&) { mouseOutHandler(); });
+    // A shape takes no pointer events of its own: the row hears them for it.
+    rollOver_ = listen(platform::ui::MouseEvent::ROLL_OVER, [this](Event&) { mouseOverHandler(); });
+    rollOut_ = listen(platform::ui::MouseEvent::ROLL_OUT, [this](Event&) { mouseOutHandler(); });
 }
 
 void TaskSimpleRenderer::mouseOverHandler()

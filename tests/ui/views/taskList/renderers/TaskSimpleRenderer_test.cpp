@@ -498,6 +498,29 @@ TEST_P(TaskRowLayout, InboxSource)
 
 INSTANTIATE_TEST_SUITE_P(Densities, TaskRowLayout, ::testing::Values(160, 240, 320));
 
+// With roll-over on, the row is filled with its over colour while the pointer is over
+// it, and clear again once it leaves.
+TEST(TaskRowRollOver, FillsWhileThePointerIsOver)
+{
+    TaskRows rows;
+    auto made = std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop());
+    made->setStyle("listRollOver", true);
+    made->setStyle("overColor", platform::ui::StyleValue::rgb(0x336699));
+    auto* row = rows.harness.add(std::move(made));
+    row->setData(std::any(TaskRows::task("Walk the dog")));
+    row->setLayoutBoundsSize(320, row->getPreferredBoundsHeight());
+    auto colour = [&] {
+        QImage picture = platform::ui::renderToImage(rows.harness.stage(), rows.harness.stage().size());
+        return testing::ui::colorAt(picture, 300, 4);
+    };
+    const testing::ui::Rgb over{0x33, 0x66, 0x99};
+    EXPECT_FALSE(testing::ui::near(colour(), over, 2));
+    rows.harness.stage().pointer().move(QPointF(300, row->getPreferredBoundsHeight() / 2));
+    EXPECT_TRUE(testing::ui::near(colour(), over, 2)) << testing::ui::describe(colour());
+    rows.harness.stage().pointer().move(QPointF(300, 400));
+    EXPECT_FALSE(testing::ui::near(colour(), over, 2)) << testing::ui::describe(colour());
+}
+
 // A press paints the phone inbox row in the pressed colour until the finger is lifted,
 // wherever that is: on the row, elsewhere, or outside the window.
 TEST(MobileTaskInboxRow, PressHighlightUntilAnyRelease)
