@@ -83,6 +83,25 @@ void TaskListSheet::rows(SheetWriter& s)
     // The inbox rows name their source in the detail text.
     for (const char* inbox : {"TaskInboxRenderer", "MobileTaskInboxRenderer"})
         s.rule(inbox, {{"h4", "taskRowDetail"}});
+    // The detail rows: the overdue pill, the repeating icons; the narrow rows are two
+    // lines high.
+    for (const char* detail : {"TaskRenderer", "TaskRendererNarrow", "TaskTrashRendererNarrow"})
+        s.rule(detail, {
+                           {"h4", "taskRowDetail"},
+                           {"duePill", "duePill"},
+                           {"recurringIcon", picture("static", "task_recurring")},
+                           {"instanceRecurringIcon", picture("static", "task_recurring_instance")},
+                       });
+    for (const char* narrow : {"TaskRendererNarrow", "TaskTrashRendererNarrow"})
+        s.rule(narrow, {
+                           {"minHeight", s.d(56, 84, 112)},
+                           {"paddingTop", s.d(6, 9, 12)},
+                           {"verticalGap", s.d(2, 3, 4)},
+                       });
+    // The flags of the codes 1, 2 and 3.
+    s.rule(".flagTypeA", {{"asset", picture("static", "flag_blue")}});
+    s.rule(".flagTypeB", {{"asset", picture("static", "flag_green")}});
+    s.rule(".flagTypeC", {{"asset", picture("static", "flag_yellow")}});
     s.rule(".taskRowDetail", {
                                  {"fontFamily", platform::ui::Fonts::SANS},
                                  {"fontSize", s.d(12, 18, 24)},

@@ -110,7 +110,9 @@ std::vector<ExpectedSheetImage> build()
               {"slide_toggle_thumb", ""},
               {"task_insert_down", ""},
               {"task_insert_up", ""},
-              {"task_notes", ""}});
+              {"task_notes", ""},
+              {"task_recurring", ""},
+              {"task_recurring_instance", ""}});
     const char* normalPill = "11_21 / 16_32 / 21_42";
     const char* halfPill = "11 / 18 / 21";
     const char* toggle = "10_40 / 18_57 / 20_80";

@@ -38,7 +38,7 @@ TEST(ImageSetNames, EveryStyleSheetPathLoadsAndNothingElseIsBuiltIn)
     EXPECT_EQ(resourcesUnder("images"), expected);
 }
 
-// The counts by family and kind: phone 274 (141 static, 97 tiled, 36 stretched), common
+// The counts by family and kind: phone 280 (147 static, 97 tiled, 36 stretched), common
 // 62 (44, 14, 4), desktop 4, and 77 directly in the images folder.
 TEST(ImageSetNames, CountsByFamilyAndKind)
 {
@@ -51,7 +51,7 @@ TEST(ImageSetNames, CountsByFamilyAndKind)
             ++counts[family + "/" + path.substr(slash + 1, path.find('/', slash + 1) - slash - 1)];
     }
     std::map<std::string, int> expected = {
-        {"phone", 274}, {"phone/static", 141}, {"phone/tiled", 97},  {"phone/stretched", 36},
+        {"phone", 280}, {"phone/static", 147}, {"phone/tiled", 97},  {"phone/stretched", 36},
         {"common", 62}, {"common/static", 44}, {"common/tiled", 14}, {"common/stretched", 4},
         {"desktop", 4}, {"desktop/static", 1}, {"desktop/tiled", 2}, {"desktop/stretched", 1},
         {"none", 77},
@@ -121,7 +121,7 @@ TEST(ImageSetNames, SplashPicturesByDensityClass)
     EXPECT_EQ(resourcesUnder("splash"), (std::set<std::string>{"splash_160", "splash_240", "splash_320"}));
 }
 
-// The manifest the build draws from lists exactly these 553 pictures.
+// The manifest the build draws from lists exactly these 559 pictures.
 TEST(ImageSetNames, ManifestListsEveryPictureOnce)
 {
     std::set<std::string> expected;
@@ -134,9 +134,9 @@ TEST(ImageSetNames, ManifestListsEveryPictureOnce)
     std::set<std::string> listed;
     for (const tools::ManifestEntry& entry : sourceManifest().entries())
         listed.insert(entry.fileName());
-    EXPECT_EQ(expected.size(), 553u);
+    EXPECT_EQ(expected.size(), 559u);
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(sourceManifest().entries().size(), 553u);
+    EXPECT_EQ(sourceManifest().entries().size(), 559u);
 }
 
 } // namespace

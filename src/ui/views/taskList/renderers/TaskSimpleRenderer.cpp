@@ -303,6 +303,30 @@ void TaskSimpleRenderer::layoutBasicElements(double width, double height)
     }
 }
 
+void TaskSimpleRenderer::setupRecurringMaster(const model::Task& task)
+{
+    const bool master = task.isRecurringMaster();
+    if (master && !recurringIcon_) {
+        if (!recurringIconMade_) {
+            recurringIconMade_ = true;
+            recurringIconOff_ =
+                core::StyledElements::make(getStyle("recurringIcon"), platform::ui::StyleValue(), false);
+        }
+        if (recurringIconOff_) {
+            recurringIconOff_->setMouseEnabled(false);
+            recurringIcon_ = addChild(std::move(recurringIconOff_));
+        }
+    } else if (!master && recurringIcon_) {
+        recurringIconOff_ = removeChild(recurringIcon_.data());
+        recurringIcon_ = nullptr;
+    }
+    // In edit mode the selection box stands in their place.
+    if (recurringIcon_)
+        recurringIcon_->setVisible(!editMode_);
+    if (checkBox_ && !editMode_)
+        checkBox_->setVisible(!master);
+}
+
 void TaskSimpleRenderer::swapCheckboxes(bool forced)
 {
     if (!task_ || !editCheckBox_ || (!forced && tweening_))

@@ -110,6 +110,9 @@ protected:
     // Shows the task's values; each row kind adds its own.
     virtual void setValues();
     void setDefaultValues();
+    // The repeating master's icon ("recurringIcon", made once) in place of the done box
+    // while the task is a master.
+    void setupRecurringMaster(const model::Task& task);
     // Swaps the done box for the selection box or back, with the shared animations
     // when `forced` (a change of `editable`), at once otherwise.
     void swapCheckboxes(bool forced);
@@ -157,6 +160,8 @@ protected:
     // Kept while off the row, so it is made once.
     std::unique_ptr<components::IconButton> insertButtonOff_;
     QPointer<platform::ui::DisplayObject> recurringIcon_;
+    std::unique_ptr<platform::ui::DisplayObject> recurringIconOff_;
+    bool recurringIconMade_ = false;
     QPointer<platform::ui::DisplayObject> notesIcon_;
     std::unique_ptr<platform::ui::DisplayObject> notesIconOff_;
     bool notesIconMade_ = false;
@@ -165,9 +170,11 @@ protected:
     int paddingRight = 0;
     int gap = 0;
 
+    // Shows the task's values and brings the insert button into line with it.
+    void showTask();
+
 private:
     void listenToTask();
-    void showTask();
 
     std::any data_;
     TaskPtr task_;

@@ -1,0 +1,74 @@
+#include "ui/views/taskList/renderers/TaskTrashRendererNarrow.h"
+
+#include "core/BaseComponent.h"
+
+namespace tivora::ui::views {
+
+TaskTrashRendererNarrow::~TaskTrashRendererNarrow() = default;
+
+void TaskTrashRendererNarrow::setValues()
+{
+    if (!task() || !creationComplete())
+        return;
+    setDefaultValues();
+    setupDetails(*task());
+    if (hasSize())
+        updateDisplayList(lastWidth(), lastHeight());
+}
+
+// No done box; the selection box lies above the title.
+void TaskTrashRendererNarrow::createChildren()
+{
+    readStyles();
+    createHitArea();
+    createTitleTextField();
+    createSeparator();
+    createEditCheckBox();
+    if (task())
+        showTask();
+}
+
+void TaskTrashRendererNarrow::updateDisplayList(double width, double height)
+{
+    rememberSize(width, height);
+    press_.setSize(width, height);
+    availableLayoutWidth_ = width - paddingLeft - paddingRight;
+    if (width <= 0)
+        return;
+    double needed = paddingLeft - paddingRight + textField_->width() + gap;
+    needed += detailWidth(date_) + detailWidth(project_) + detailWidth(context_) + detailWidth(assigned_);
+    layoutBasicElements(width, height);
+    layoutDetailLine(height, availableLayoutWidth_, needed);
+}
+
+void TaskTrashRendererNarrow::layoutBasicElements(double width, double height)
+{
+    // While the box slides, the slide owns the box; the title still follows it.
+    if (!tweening()) {
+        if (backgroundHitArea_)
+            core::BaseComponent::setElementSize(*backgroundHitArea_, width, height);
+        if (separator_) {
+            core::BaseComponent::setElementSize(*separator_, width, separator_->height());
+            separator_->setY(height - separator_->height());
+        }
+        if (editCheckBox_) {
+            editCheckBox_->setLayoutBoundsSize(height, height);
+            editCheckBox_->setY(0);
+            if (editMode()) {
+                editCheckBoxLayoutXEnd_ = paddingLeft;
+                editCheckBox_->setX(paddingLeft);
+            } else {
+                editCheckBox_->setX(editCheckBoxLayoutXStart);
+            }
+        }
+    }
+    const double titleX = editCheckBox_ ? editCheckBox_->x() + editCheckBox_->getLayoutBoundsWidth() : paddingLeft;
+    availableLayoutWidth_ -= titleX - paddingLeft;
+    textField_->setPos(titleX, paddingTop);
+    textFieldShadow_->setPos(titleX, paddingTop + 1);
+    colorTitle();
+    if (textField_->width() > availableLayoutWidth_)
+        fitTitle(availableLayoutWidth_);
+}
+
+} // namespace tivora::ui::views
