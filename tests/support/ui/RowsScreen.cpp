@@ -6,6 +6,7 @@
 
 #include "model/vos/Task.h"
 #include "platform/date/LocalCalendar.h"
+#include "platform/ui/MouseEvent.h"
 #include "platform/ui/Stage.h"
 #include "support/ui/StageHarness.h"
 #include "ui/model/FutureDate.h"
@@ -13,7 +14,10 @@
 #include "ui/views/taskList/renderers/MobileTaskInboxRenderer.h"
 #include "ui/views/taskList/renderers/RendererTweener.h"
 #include "ui/views/taskList/renderers/TaskInboxRenderer.h"
+#include "ui/views/taskList/renderers/TaskRenderer.h"
+#include "ui/views/taskList/renderers/TaskRendererNarrow.h"
 #include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
+#include "ui/views/taskList/renderers/TaskTrashRendererNarrow.h"
 
 namespace tivora::testing::ui {
 
@@ -79,11 +83,41 @@ RowsScreen RowsScreen::build(StageHarness& harness)
     screen.tasks[INSERTING]->setInsertable(true);
     screen.tasks[INBOX]->setSourceName("Anna Lindqvist");
     screen.tasks[PRESSED]->setSourceName("mail");
+    for (const char* title :
+         {"Prepare the quarterly report", "Renew the car insurance", "Pay the electricity bill", "Water the garden",
+          "Sort the photos", "Return the library books", "Send the invoice to the client", "Old shopping list"})
+        screen.tasks.push_back(taskOf(title));
+    screen.tasks[NARROW]->setProjectName("Work");
+    screen.tasks[NARROW]->setContextName("office");
+    screen.tasks[NARROW]->setLocalDueDate(platform::date::addDays(today, 3));
+    screen.tasks[NARROW]->setDescription("Numbers from finance");
+    screen.tasks[NARROW_DONE]->setIsDone(true);
+    screen.tasks[NARROW_DONE]->setLocalDueDate(platform::date::addDays(today, -2));
+    screen.tasks[NARROW_DONE]->setProjectName("Car");
+    screen.tasks[NARROW_OVERDUE]->setLocalDueDate(platform::date::addDays(today, -2));
+    screen.tasks[NARROW_OVERDUE]->setAssignedName("Maria");
+    screen.tasks[NARROW_FLAGGED]->setFlag(1);
+    screen.tasks[NARROW_FLAGGED]->setIsRecurringMaster(true);
+    screen.tasks[NARROW_FLAGGED]->setProjectName("Home " + std::string(40, 'h'));
+    screen.tasks[NARROW_FLAGGED]->setContextName("garden " + std::string(40, 'g'));
+    screen.tasks[NARROW_EDITING]->setEditable(true);
+    screen.tasks[NARROW_EDITING]->setLocalScheduleDate(platform::date::addDays(today, 1));
+    screen.tasks[NARROW_PRESSED]->setProjectName("Reading");
+    screen.tasks[WIDE_OVERDUE]->setLocalDueDate(platform::date::addDays(today, -1));
+    screen.tasks[WIDE_OVERDUE]->setProjectName("Clients");
+    screen.tasks[WIDE_OVERDUE]->setFlag(3);
+    screen.tasks[TRASH]->setProjectName("Errands");
     const double width = harness.stage().size().width();
     double y = bottom + 12 * scale;
-    for (int name = OPEN; name <= PRESSED; ++name) {
+    for (int name = OPEN; name <= TRASH; ++name) {
         std::unique_ptr<TaskSimpleRenderer> made;
-        if (name == INBOX)
+        if (name == TRASH)
+            made = std::make_unique<tivora::ui::views::TaskTrashRendererNarrow>(tweener, harness.loop());
+        else if (name == WIDE_OVERDUE)
+            made = std::make_unique<tivora::ui::views::TaskRenderer>(tweener, harness.loop());
+        else if (name >= NARROW)
+            made = std::make_unique<tivora::ui::views::TaskRendererNarrow>(tweener, harness.loop());
+        else if (name == INBOX)
             made = std::make_unique<tivora::ui::views::TaskInboxRenderer>(tweener, harness.loop());
         else if (name == PRESSED)
             made = std::make_unique<tivora::ui::views::MobileTaskInboxRenderer>(tweener, harness.loop());
@@ -96,8 +130,14 @@ RowsScreen RowsScreen::build(StageHarness& harness)
         y += row->getPreferredBoundsHeight();
         screen.rows.push_back(row);
     }
+    // One finger on one row: the inbox row; the narrow row shows its look from a press
+    // given straight to it.
     TaskSimpleRenderer* pressed = screen.rows[PRESSED];
     harness.stage().pointer().press(QPointF(width * 0.6, pressed->y() + pressed->getPreferredBoundsHeight() / 2));
+    TaskSimpleRenderer* narrowPressed = screen.rows[NARROW_PRESSED];
+    platform::ui::MouseEvent press(platform::ui::MouseEvent::MOUSE_DOWN, true,
+                                   QPointF(width * 0.6, narrowPressed->y() + 4), QPointF(width * 0.6, 4), true);
+    narrowPressed->dispatchEvent(press);
     return screen;
 }
 

@@ -62,6 +62,12 @@ void TaskRendererNarrow::layoutBasicElements(double width, double height)
         core::BaseComponent::setElementSize(*separator_, width, separator_->height());
         separator_->setY(height - separator_->height());
     }
+    // The insert button as on the wide row, the master icon where the done box stands:
+    // both keep off the title.
+    if (const double insert = layoutInsertButton(width, height); insert > 0)
+        availableLayoutWidth_ -= insert + gap;
+    if (recurringIcon_)
+        recurringIcon_->setPos(x0, paddingTop);
     if (editCheckBox_) {
         editCheckBox_->setLayoutBoundsSize(height, height);
         editCheckBox_->setY(0);

@@ -62,6 +62,8 @@ void TaskTrashRendererNarrow::layoutBasicElements(double width, double height)
             }
         }
     }
+    if (const double insert = layoutInsertButton(width, height); insert > 0)
+        availableLayoutWidth_ -= insert + gap;
     const double titleX = editCheckBox_ ? editCheckBox_->x() + editCheckBox_->getLayoutBoundsWidth() : paddingLeft;
     availableLayoutWidth_ -= titleX - paddingLeft;
     textField_->setPos(titleX, paddingTop);

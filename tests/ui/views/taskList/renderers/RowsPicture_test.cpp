@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Density.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextField.h"
@@ -14,6 +15,7 @@
 #include "ui/renderers/Counter.h"
 #include "ui/views/taskList/renderers/FutureRenderer.h"
 #include "ui/views/taskList/renderers/RowPressHighlight.h"
+#include "ui/views/taskList/renderers/TaskRenderer.h"
 #include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace tivora::testing::ui {
@@ -31,7 +33,10 @@ protected:
         writeShot("Rows", "rows", GetParam(), picture);
     }
 
-    StageHarness harness{GetParam()};
+    // Twice the phone's height: every row kind under the day strip.
+    StageHarness harness{GetParam(),
+                         QSize(platform::ui::phoneSizeOf(platform::ui::densityClassOf(GetParam())).width(),
+                               2 * platform::ui::phoneSizeOf(platform::ui::densityClassOf(GetParam())).height())};
     RowsScreen screen;
     QImage picture;
 };
@@ -82,7 +87,7 @@ TEST_P(RowsPicture, FutureCells)
 // with the pressed colour.
 TEST_P(RowsPicture, TaskRows)
 {
-    ASSERT_EQ(screen.rows.size(), 7u);
+    ASSERT_EQ(screen.rows.size(), 15u);
     for (TaskSimpleRenderer* row : screen.rows) {
         const platform::ui::TextField& title = *row->textField();
         const QRect field = title.mapRectToScene(title.contentRect()).toAlignedRect();
@@ -124,6 +129,37 @@ TEST_P(RowsPicture, TaskRows)
         << describe(colorAt(picture, probeX, probeY));
     EXPECT_FALSE(near(colorAt(picture, probeX, static_cast<int>(screen.rows[RowsScreen::INBOX]->y() + 2)),
                       Rgb{0xCF, 0xDA, 0xE8}, 2));
+}
+
+// The two-line rows: the overdue date is written in red inside its box, the others in
+// grey; the wide row's overdue date is a pill; the pressed row is filled.
+TEST_P(RowsPicture, DetailRows)
+{
+    using tivora::ui::views::TaskRenderer;
+    auto dateOf = [this](RowsScreen::RowName name) {
+        return static_cast<TaskRenderer*>(screen.rows[name])->dateField();
+    };
+    platform::ui::TextField* overdue = dateOf(RowsScreen::NARROW_OVERDUE);
+    ASSERT_NE(overdue, nullptr);
+    const QRect field = overdue->mapRectToScene(overdue->contentRect()).toAlignedRect();
+    std::optional<QRect> ink = inkBox(picture, field, Rgb{0xFF, 0xFF, 0xFF}, 64);
+    ASSERT_TRUE(ink);
+    EXPECT_TRUE(field.adjusted(-1, -1, 1, 1).contains(*ink));
+    bool red = false;
+    for (int y = ink->top(); y <= ink->bottom() && !red; ++y)
+        for (int x = ink->left(); x <= ink->right() && !red; ++x)
+            red = near(colorAt(picture, x, y), Rgb{0xA4, 0x1D, 0x23}, 12);
+    EXPECT_TRUE(red);
+    for (RowsScreen::RowName grey : {RowsScreen::NARROW, RowsScreen::NARROW_DONE})
+        EXPECT_EQ(dateOf(grey)->textColor() & 0xFFFFFF, 0x777E89u);
+
+    auto* wide = static_cast<TaskRenderer*>(screen.rows[RowsScreen::WIDE_OVERDUE]);
+    ASSERT_NE(wide->pill(), nullptr);
+    EXPECT_EQ(wide->dateField(), nullptr);
+
+    const TaskSimpleRenderer& pressed = *screen.rows[RowsScreen::NARROW_PRESSED];
+    const int probeY = static_cast<int>(pressed.y() + pressed.getPreferredBoundsHeight() - 4);
+    EXPECT_TRUE(near(colorAt(picture, harness.stage().size().width() - 4, probeY), Rgb{0xCF, 0xDA, 0xE8}, 2));
 }
 
 TEST_P(RowsPicture, MatchesItsGolden)

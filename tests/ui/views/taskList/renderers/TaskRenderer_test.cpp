@@ -176,6 +176,33 @@ TEST(DetailRowTexts, OneMasterIconInPlaceOfTheDoneBox)
     EXPECT_TRUE(row->checkBox()->isVisible());
 }
 
+// The narrow row puts the master icon where the done box stands and the insert button
+// at the right edge at full height, the title's room less its width.
+TEST(DetailRowTexts, NarrowRowPlacesMasterIconAndInsertButton)
+{
+    TaskRows rows;
+    std::shared_ptr<Task> master = TaskRows::task("Every Monday");
+    master->setIsRecurringMaster(true);
+    auto* row = rows.row<TaskRendererNarrow>(master, 320);
+    ASSERT_NE(row->recurringIcon(), nullptr);
+    EXPECT_EQ(row->recurringIcon()->x(), row->checkBox()->x());
+    EXPECT_EQ(row->recurringIcon()->y(), row->getStyle("paddingTop").number());
+
+    std::shared_ptr<Task> target = TaskRows::task(std::string(50, 'T'));
+    auto* inserting = rows.row<TaskRendererNarrow>(target, 320);
+    const double room = inserting->availableLayoutWidth();
+    target->setEditable(true);
+    rows.harness.advanceFrames(80, 10);
+    target->setInsertable(true);
+    components::IconButton* button = inserting->insertButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->x() + button->getLayoutBoundsWidth(), 320 - inserting->getStyle("paddingRight").number());
+    EXPECT_EQ(button->getLayoutBoundsHeight(), inserting->getPreferredBoundsHeight());
+    EXPECT_EQ(inserting->availableLayoutWidth(),
+              room - button->getLayoutBoundsWidth() - inserting->getStyle("gap").number());
+    EXPECT_LE(inserting->textField()->x() + inserting->textField()->width(), button->x());
+}
+
 class DetailRowLayout : public ::testing::TestWithParam<int>
 {};
 
