@@ -1,7 +1,9 @@
 // The task lists' cells and rows at 320 DPI on the app's sheet: a Future day cell's
 // count changing while it shows, its badge redrawn and the cell laid out again; a list
-// of 50 rows entering edit mode, every row's forced swap and one frame of each run.
+// of 50 rows entering edit mode, every row's forced swap and one frame of each run; a
+// phone row with every detail shown again and laid out.
 #include <any>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +12,11 @@
 
 #include "bench/PhoneStage.h"
 #include "model/vos/Task.h"
+#include "platform/date/LocalCalendar.h"
 #include "ui/model/FutureDate.h"
 #include "ui/views/taskList/renderers/FutureRenderer.h"
 #include "ui/views/taskList/renderers/RendererTweener.h"
+#include "ui/views/taskList/renderers/TaskRendererNarrow.h"
 #include "ui/views/taskList/renderers/TaskSimpleRenderer.h"
 
 namespace {
@@ -71,5 +75,33 @@ void BM_EnterEditModeFiftyRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EnterEditModeFiftyRows)->Unit(benchmark::kMicrosecond);
+
+void BM_NarrowRowSetValues(benchmark::State& state)
+{
+    tivora::bench::PhoneStage phone;
+    tivora::ui::views::RendererTweener tweener(phone.stage.tweens());
+    auto task = std::make_shared<tivora::model::Task>();
+    task->setTitle("Prepare the quarterly report for the board meeting");
+    task->setDescription("Numbers from finance");
+    task->setProjectName("Work projects of the second half");
+    task->setAssignedName("Maria Lindqvist");
+    task->setAssignedOn(phone.loop.now() - std::chrono::hours(30));
+    task->setFlag(2);
+    task->setRecurringTaskId("rule");
+    task->setLocalDueDate(
+        tivora::platform::date::addDays(tivora::platform::date::startOfLocalDay(phone.loop.now()), -1));
+    auto* row =
+        phone.stage.content().addChild(std::make_unique<tivora::ui::views::TaskRendererNarrow>(tweener, phone.loop));
+    row->setData(std::any(task));
+    row->setLayoutBoundsSize(640, row->getPreferredBoundsHeight());
+    int round = 0;
+    for (auto _ : state) {
+        // A change of a shown value: the row shows every value again and lays out.
+        task->setTitle(++round % 2 ? "Prepare the quarterly report for the board meeting"
+                                   : "Prepare the quarterly report for the board");
+    }
+    benchmark::DoNotOptimize(row->textField());
+}
+BENCHMARK(BM_NarrowRowSetValues)->Unit(benchmark::kMicrosecond);
 
 } // namespace

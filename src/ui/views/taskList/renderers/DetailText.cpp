@@ -6,7 +6,9 @@ void DetailText::show(platform::ui::DisplayObject& row, const QString& text, con
 {
     if (!shown_)
         shown_ = row.addChild(off_ ? std::move(off_) : make());
-    shown_->setText(text);
+    // Laying a text out is the dear part of an update: an unchanged, uncut one stays.
+    if (shown_->text() != text)
+        shown_->setText(text);
 }
 
 void DetailText::hide(platform::ui::DisplayObject& row)

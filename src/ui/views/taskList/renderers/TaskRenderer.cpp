@@ -109,24 +109,31 @@ void TaskRenderer::setupDate(const model::Task& task)
 
 void TaskRenderer::setupFlag(std::uint32_t flag)
 {
+    // The flag goes on top of the row's children of this moment.
+    if (flagElement_ && flag == flagCode_) {
+        setChildIndex(flagElement_.data(), numChildren() - 1);
+        return;
+    }
     if (flagElement_) {
-        removeChild(flagElement_.data());
+        flagsOff_[flagCode_ - 1] = removeChild(flagElement_.data());
         flagElement_ = nullptr;
     }
     static constexpr std::array<const char*, 3> FLAGS{"flagTypeA", "flagTypeB", "flagTypeC"};
     // Codes outside 1 to 3 show no flag.
     if (flag < 1 || flag > FLAGS.size())
         return;
-    const platform::ui::StyleSource* flagStyle = core::TextUtil::getStyleClient(FLAGS[flag - 1]);
-    if (!flagStyle)
-        return;
-    std::unique_ptr<DisplayObject> picture =
-        core::StyledElements::make(flagStyle->getStyle("asset"), platform::ui::StyleValue(), false);
-    if (!picture)
-        return;
-    picture->setMouseEnabled(false);
-    picture->setPos(0, -1);
-    flagElement_ = addChild(std::move(picture));
+    std::unique_ptr<DisplayObject>& kept = flagsOff_[flag - 1];
+    if (!kept) {
+        const platform::ui::StyleSource* flagStyle = core::TextUtil::getStyleClient(FLAGS[flag - 1]);
+        if (flagStyle)
+            kept = core::StyledElements::make(flagStyle->getStyle("asset"), platform::ui::StyleValue(), false);
+        if (!kept)
+            return;
+        kept->setMouseEnabled(false);
+        kept->setPos(0, -1);
+    }
+    flagElement_ = addChild(std::move(kept));
+    flagCode_ = flag;
 }
 
 void TaskRenderer::setupRecurringInstance(const model::Task& task)

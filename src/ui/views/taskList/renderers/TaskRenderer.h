@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -75,6 +76,9 @@ private:
     void setupRecurringInstance(const model::Task& task);
 
     std::unique_ptr<platform::ui::DisplayObject> instanceRecurringOff_;
+    // The flag pictures, made once each; the code of the shown one.
+    std::array<std::unique_ptr<platform::ui::DisplayObject>, 3> flagsOff_;
+    std::uint32_t flagCode_ = 0;
     bool instanceRecurringMade_ = false;
 };
 

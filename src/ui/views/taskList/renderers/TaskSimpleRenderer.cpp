@@ -223,8 +223,11 @@ void TaskSimpleRenderer::setDefaultValues()
     }
     colorTitle();
     const QString title = QString::fromStdString(task.title().value_or(std::string()));
-    textField_->setText(title);
-    textFieldShadow_->setText(title);
+    // An unchanged, uncut title is not laid out again.
+    if (textField_->text() != title)
+        textField_->setText(title);
+    if (textFieldShadow_->text() != title)
+        textFieldShadow_->setText(title);
     if (hasSize())
         updateDisplayList(lastWidth_, lastHeight_);
     swapCheckboxes(false);
@@ -240,7 +243,8 @@ void TaskSimpleRenderer::colorTitle()
 void TaskSimpleRenderer::fitTitle(double room)
 {
     core::TextUtil::adjustTextSize(*textField_, static_cast<int>(room));
-    textFieldShadow_->setText(textField_->text());
+    if (textFieldShadow_->text() != textField_->text())
+        textFieldShadow_->setText(textField_->text());
 }
 
 void TaskSimpleRenderer::rememberSize(double width, double height)
