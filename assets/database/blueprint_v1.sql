@@ -178,6 +178,10 @@ CREATE TABLE recurrence_date (
 
 -- The days of the Future strip and the day-change upkeep look occurrences up by day.
 CREATE INDEX recurrence_date_occurrenceDate ON recurrence_date (occurrenceDate);
+-- Every date written ahead is read back by its id, and an occurrence made from a date
+-- removes it by id: without this each of them reads every date, and the first start
+-- of the day spent minutes topping up a few hundred rules.
+CREATE INDEX recurrence_date_id ON recurrence_date (id);
 
 -- Records without a user never meet on the key (SQLite counts NULLs as distinct).
 CREATE TABLE sync_log (

@@ -134,6 +134,7 @@ void FoundationSheet::inputs(SheetWriter& s)
                                                            "settings_field_error_24_48"))},
             {"backgroundErrorSlices", s.d(cut({12, -1, 36, -1}), cut({18, -1, 54, -1}), cut({24, -1, 72, -1}))},
             {"iconErrorSkin", phone("static", "settings_field_error_exclamation")},
+            {"popupErrorSkin", "errorCallout"},
             {"focusSkin", skin<skins::FocusSkin>("FocusSkin")},
             {"focusColor", color(FOCUS)},
             {"focusThickness", 2},

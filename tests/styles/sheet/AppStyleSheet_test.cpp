@@ -18,6 +18,8 @@
 #include "platform/ui/components/TextInput.h"
 #include "styles/sheet/AppStyleSheet.h"
 #include "support/ui/StageHarness.h"
+#include "widgets/callout/TooltipContainer.h"
+#include "widgets/panels/WarningPanel.h"
 #include "widgets/scroll/SparkScroller.h"
 
 namespace tivora::styles {
@@ -118,6 +120,25 @@ const std::vector<Needs>& needs()
          "",
          {"skinClass", "focusSkin"},
          with({"paddingLeft", "paddingTop", "promptColor", "lines"}, TEXT)},
+        // An input's error callout and the account-switch warning.
+        {"TextInput error callout", maker<ui::TextInput>(), "", {"errorSkin"}, {"popupErrorSkin"}},
+        {"TooltipContainer",
+         [] {
+             return std::make_unique<widgets::TooltipContainer>(nullptr, nullptr, widgets::TooltipContainer::BOTTOM);
+         },
+         "errorCallout",
+         {"backgroundSkin", "background", "tipTopBackgroundImage", "tipBottomBackgroundImage",
+          "tipRightBackgroundImage", "tipLeftBackgroundImage"},
+         with({"slices", "tipOffset", "paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "titleStyle",
+               "linkStyle"},
+              TEXT)},
+        {"WarningPanel",
+         maker<widgets::WarningPanel>(),
+         "",
+         {"background"},
+         with({"titleStyle", "checkboxStyle", "buttonStyle", "paddingLeft", "paddingTop", "paddingRight",
+               "paddingBottom", "gap"},
+              TEXT)},
     };
     return all;
 }

@@ -4,6 +4,7 @@
 
 #include "shell/ui/MobilePreloader2.h"
 #include "support/ui/BarsRowsScreen.h"
+#include "support/ui/CalloutScreen.h"
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
@@ -29,6 +30,7 @@ const std::vector<Fixture>& fixtures()
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
+        {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));

@@ -3,6 +3,7 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/core/FocusManager.h"
 #include "platform/ui/core/LayoutManager.h"
+#include "platform/ui/core/PopUpLayer.h"
 
 namespace tivora::platform::ui {
 
@@ -17,7 +18,7 @@ ComponentSystem* ComponentSystem::application()
 
 ComponentSystem::ComponentSystem(Stage& stage, const StyleSheet& sheet)
     : stage_(stage), sheet_(sheet), layout_(std::make_unique<LayoutManager>(stage)),
-      focus_(std::make_unique<FocusManager>(stage))
+      focus_(std::make_unique<FocusManager>(stage)), popUps_(std::make_unique<PopUpLayer>(stage))
 {
     stage_.setComponentSystem(this);
     theApplication = this;

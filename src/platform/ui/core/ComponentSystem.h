@@ -6,12 +6,14 @@ namespace tivora::platform::ui {
 
 class FocusManager;
 class LayoutManager;
+class PopUpLayer;
 class Stage;
 class StyleSheet;
 
 // The component framework of one stage: the style sheet its components read, the
-// layout manager that validates them each frame and the focus manager. It registers
-// itself with the stage for its life; the stage and the sheet outlive it.
+// layout manager that validates them each frame, the focus manager and the layer of
+// the framework's popups. It registers itself with the stage for its life; the stage
+// and the sheet outlive it.
 class ComponentSystem
 {
 public:
@@ -28,12 +30,14 @@ public:
     const StyleSheet& styleSheet() const { return sheet_; }
     LayoutManager& layoutManager() { return *layout_; }
     FocusManager& focusManager() { return *focus_; }
+    PopUpLayer& popUps() { return *popUps_; }
 
 private:
     Stage& stage_;
     const StyleSheet& sheet_;
     std::unique_ptr<LayoutManager> layout_;
     std::unique_ptr<FocusManager> focus_;
+    std::unique_ptr<PopUpLayer> popUps_;
 };
 
 } // namespace tivora::platform::ui
