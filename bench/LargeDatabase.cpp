@@ -1,6 +1,8 @@
 #include "bench/LargeDatabase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "platform/date/LocalCalendar.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/ScriptDatabase.h"
+#include "support/TemporaryFolder.h"
 
 namespace tivora::bench {
 
@@ -545,6 +548,20 @@ LargeDatabase::Contents LargeDatabase::build(const std::filesystem::path& folder
         if (auto fault = dropIndexes(connection))
             return fail(*fault);
     // No ANALYZE: the app never runs it, so the planner chooses here as it does there.
+    return contents;
+}
+
+const LargeDatabase::Contents& LargeDatabase::shared(const Options& options)
+{
+    static test::TemporaryFolder folder;
+    static const Contents contents = [&options] {
+        Contents built = build(folder.path(), options);
+        if (built.error) {
+            std::fprintf(stderr, "could not build the database: %s\n", built.error->message.c_str());
+            std::exit(1);
+        }
+        return built;
+    }();
     return contents;
 }
 

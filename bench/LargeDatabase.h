@@ -76,6 +76,10 @@ public:
     // Writes "tivora.db" into `folder`, which must exist; an existing file is replaced.
     static Contents build(const std::filesystem::path& folder, const Options& options);
     static Contents build(const std::filesystem::path& folder);
+    // The one database of a benchmark program: built with `options` at the first call,
+    // in a temporary folder removed when the program ends; later calls return it as
+    // built. A build that fails ends the program.
+    static const Contents& shared(const Options& options);
 
     // A word some titles hold, so a search finds a few hundred tasks in every state.
     static constexpr const char* SEARCH_WORD = "report";

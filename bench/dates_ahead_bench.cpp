@@ -5,7 +5,6 @@
 //
 //   dates_ahead_bench [--no_indexes] [benchmark flags]
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "data/TaskDAO.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -30,18 +28,9 @@ bool withIndexes = true;
 
 const LargeDatabase::Contents& database()
 {
-    static tivora::test::TemporaryFolder folder;
-    static const LargeDatabase::Contents contents = [] {
-        LargeDatabase::Options options;
-        options.indexes = withIndexes;
-        auto built = LargeDatabase::build(folder.path(), options);
-        if (built.error) {
-            std::fprintf(stderr, "could not build the database: %s\n", built.error->message.c_str());
-            std::exit(1);
-        }
-        return built;
-    }();
-    return contents;
+    LargeDatabase::Options options;
+    options.indexes = withIndexes;
+    return LargeDatabase::shared(options);
 }
 
 // The masters' rules, read straight from the file.

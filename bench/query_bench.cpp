@@ -31,7 +31,6 @@
 #include "model/vos/Task.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
-#include "support/TemporaryFolder.h"
 #include "ui/model/FutureDate.h"
 #include "ui/model/Section.h"
 
@@ -57,18 +56,9 @@ bool withIndexes = true;
 // Built once, removed when the program ends.
 const LargeDatabase::Contents& database()
 {
-    static tivora::test::TemporaryFolder folder;
-    static const LargeDatabase::Contents contents = [] {
-        LargeDatabase::Options options;
-        options.indexes = withIndexes;
-        auto built = LargeDatabase::build(folder.path(), options);
-        if (built.error) {
-            std::fprintf(stderr, "could not build the database: %s\n", built.error->message.c_str());
-            std::exit(1);
-        }
-        return built;
-    }();
-    return contents;
+    LargeDatabase::Options options;
+    options.indexes = withIndexes;
+    return LargeDatabase::shared(options);
 }
 
 // The store side, fresh for each benchmark.

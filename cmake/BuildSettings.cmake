@@ -4,6 +4,8 @@
 set(TIVORA_SYNC_URL "https://sync.tivora.app/api/v1" CACHE STRING "Base address of the sync service")
 set(TIVORA_PING_HOST "sync.tivora.app" CACHE STRING "Host whose /ping address tells whether the sync service is reachable")
 set(TIVORA_PASSWORD_KEY "" CACHE STRING "128-bit key (32 hex digits) that enciphers the stored account password")
+set(TIVORA_HELP_URL "https://help.tivora.app/phone/v1/" CACHE STRING "Address of the online help the settings open")
+set(TIVORA_ACCOUNT_URL "https://tivora.app" CACHE STRING "The account service's web site; its page /recover resets a password")
 set(TIVORA_FORM_FACTOR "phone" CACHE STRING "Form factor the usage reports name: phone, tablet, desktop or web")
 set(TIVORA_ANALYTICS_PHONE "" CACHE STRING "Usage-analytics property of the phone form factor")
 set(TIVORA_ANALYTICS_TABLET "" CACHE STRING "Usage-analytics property of the tablet form factor")
@@ -27,6 +29,13 @@ string(LENGTH "${TIVORA_EFFECTIVE_PASSWORD_KEY}" key_length)
 if(NOT key_length EQUAL 32 OR NOT TIVORA_EFFECTIVE_PASSWORD_KEY MATCHES "^[0-9a-fA-F]+$")
     message(FATAL_ERROR "TIVORA_PASSWORD_KEY must be 32 hexadecimal digits")
 endif()
+
+# The settings open these pages in the browser: only over https.
+foreach(address_setting TIVORA_HELP_URL TIVORA_ACCOUNT_URL)
+    if(NOT ${address_setting} MATCHES "^https://[^/ ]+")
+        message(FATAL_ERROR "${address_setting} must be an https address")
+    endif()
+endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/app/BuildSettings.h @ONLY)
 add_library(tivora_build_settings INTERFACE)

@@ -53,6 +53,9 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
 
     PhoneSettings phone;
     phone.tracking = buildTracking();
+    phone.links.helpUrl = settings::helpUrl;
+    phone.links.accountUrl = settings::accountUrl;
+    phone.links.open = [&runtime](const std::string& address) { runtime.openUrl(address); };
     TivoraPhone root(runtime, loop, applicationSettings(loop), application, stage, std::move(phone));
     ui::ComponentSystem components(stage, root.styleSheet());
     root.setModuleFactory(components);
@@ -66,7 +69,13 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     CounterBoard board;
     board.showOn(stage, app.get<shell::NavigationManager>());
 
-    ui::ActivationWatch activation([&app] { app.activate(); }, [&app] { app.deactivate(); });
+    // Going to the back is a press outside the app for whatever closes on one.
+    ui::ActivationWatch activation([&app] { app.activate(); },
+                                   [&app, &stage] {
+                                       platform::events::Event outside(ui::Stage::MOUSE_DOWN_OUTSIDE);
+                                       stage.dispatchEvent(outside);
+                                       app.deactivate();
+                                   });
     QObject::connect(&qt, &QGuiApplication::applicationStateChanged, &view,
                      [&activation](Qt::ApplicationState state) { activation.stateChanged(state); });
     view.startFrames(FRAMES_PER_SECOND);

@@ -1,6 +1,9 @@
 #include "app/TivoraPhone.h"
 
+#include <limits>
+
 #include "components/NotificationHelper.h"
+#include "events/SlidePopupEvent.h"
 #include "maps/ui/AndroidMap.h"
 #include "maps/ui/InjectionEventMap.h"
 #include "maps/ui/TaskListInjectorsMap.h"
@@ -9,11 +12,16 @@
 #include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/UIComponent.h"
 #include "shell/ui/PlaceholderMain.h"
+#include "styles/StyleManagerPhone_b10.h"
 #include "styles/sheet/AppStyleSheet.h"
+#include "ui/renderers/MessageErrorRenderer.h"
+#include "widgets/SlidePopup.h"
 
 namespace tivora::app {
 
 namespace {
+
+constexpr const char* SLIDE_POPUP_STYLE = "slidePopup";
 
 // The picture that the style "asset" of a declaration of `sheet` names.
 shell::CSSEmbeddedAsset::Lookup picturesOf(const platform::ui::StyleSheet& sheet)
@@ -50,11 +58,15 @@ TivoraPhone::TivoraPhone(const platform::runtime::Runtime& runtime, platform::lo
     screens.androidMap = [&stage](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::AndroidMap>(dispatcher, registry, stage);
     };
-    screens.injectionEventMap = plainMap<maps::ui::InjectionEventMap>();
+    screens.injectionEventMap = [links = std::move(phone.links)](auto& dispatcher, auto& registry) {
+        return std::make_unique<maps::ui::InjectionEventMap>(dispatcher, registry, links);
+    };
     screens.phoneMap = [this, &stage, tracking = std::move(phone.tracking)](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::PhoneMap>(
             dispatcher, registry, stage, [this]() -> platform::ui::DisplayObject* { return content_; }, tracking);
     };
+    if (!phone.styleSet)
+        phone.styleSet = [] { styles::StyleManagerPhone_b10::initialize(); };
     screens.styleEventMap = [&stage, styleSet = std::move(phone.styleSet)](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::StyleEventMap>(dispatcher, registry, stage, styleSet);
     };
@@ -73,6 +85,10 @@ TivoraPhone::~TivoraPhone()
 {
     // The shared instances (the popup layer's content among them) go before the view.
     app_.reset();
+    if (slidePopup_) {
+        stage_.content().removeChild(slidePopup_);
+        slidePopup_ = nullptr;
+    }
     if (content_) {
         stage_.content().removeChild(content_);
         content_ = nullptr;
@@ -104,12 +120,38 @@ const business::SetupResult& TivoraPhone::start()
 void TivoraPhone::createContent()
 {
     content_ = stage_.content().addChild(contentFactory_());
-    content_->setLayoutBoundsSize(stage_.stageWidth(), stage_.stageHeight());
-    resized_ = stage_.listen(platform::ui::Stage::RESIZE, [this](platform::events::Event&) {
-        content_->setLayoutBoundsSize(stage_.stageWidth(), stage_.stageHeight());
-    });
+    createSlidePopup();
+    layOut();
+    resized_ = stage_.listen(platform::ui::Stage::RESIZE, [this](platform::events::Event&) { layOut(); });
     // The main view is made at once, so that it has its data before the start goes on.
     content_->validateNow();
+}
+
+void TivoraPhone::createSlidePopup()
+{
+    auto popup = std::make_unique<widgets::SlidePopup>();
+    popup->setStyleName(SLIDE_POPUP_STYLE);
+    popup->itemRenderer = [] { return std::make_unique<ui::renderers::MessageErrorRenderer>(); };
+    // The messages reach the strip from its creation on: the sync engine's and the
+    // notice helper's alike.
+    slidePopupCreated_ = popup->listen(widgets::SlidePopup::CREATION_COMPLETE, [this](platform::events::Event&) {
+        platform::events::EventDispatcher& application = app_->dispatcher();
+        slidePopupOpens_ = application.listen(events::SlidePopupEvent::OPEN, [this](platform::events::Event& event) {
+            slidePopup_->openHandler(platform::events::as<events::SlidePopupEvent>(event));
+        });
+        slidePopupCloses_ = application.listen(events::SlidePopupEvent::CLOSE, [this](platform::events::Event& event) {
+            slidePopup_->closeHandler(platform::events::as<events::SlidePopupEvent>(event));
+        });
+    });
+    // Above the main view, below the popup layers.
+    slidePopup_ = stage_.content().addChild(std::move(popup));
+}
+
+void TivoraPhone::layOut()
+{
+    content_->setLayoutBoundsSize(stage_.stageWidth(), stage_.stageHeight());
+    // Full width at the top, as high as its style says.
+    slidePopup_->setLayoutBoundsSize(stage_.stageWidth(), std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace tivora::app

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "maps/ui/InjectionEventMap.h"
 #include "maps/ui/PhoneMap.h"
 #include "maps/ui/StyleEventMap.h"
 #include "platform/events/EventDispatcher.h"
@@ -15,6 +16,10 @@ class Stage;
 class UIComponent;
 } // namespace tivora::platform::ui
 
+namespace tivora::widgets {
+class SlidePopup;
+} // namespace tivora::widgets
+
 namespace tivora::app {
 
 // What the phone's root is built with besides the app's settings.
@@ -22,9 +27,12 @@ struct PhoneSettings
 {
     // The main view; none: the placeholder "main" stack.
     std::function<std::unique_ptr<platform::ui::UIComponent>()> content;
-    // Registers the phone style set before the content is made.
+    // Registers the phone style set before the content is made; none: the phone's own
+    // set, StyleManagerPhone_b10.
     maps::ui::StyleEventMap::StyleSet styleSet;
     maps::ui::PhoneMap::Tracking tracking;
+    // The help and account pages of the settings, and how they open.
+    maps::ui::InjectionEventMap::Links links;
 };
 
 // The app's root on the phone's stage. Built, it holds the app with its eighteen maps
@@ -58,9 +66,14 @@ public:
     Application& application() { return *app_; }
     // The main view once created; none before.
     platform::ui::UIComponent* content() const { return content_; }
+    // The strip of the messages that belong to no field, above the main view; none
+    // before the main view.
+    widgets::SlidePopup* slidePopup() const { return slidePopup_; }
 
 private:
     void createContent();
+    void createSlidePopup();
+    void layOut();
 
     platform::ui::Stage& stage_;
     platform::ui::StyleSheet sheet_;
@@ -68,6 +81,10 @@ private:
     std::function<std::unique_ptr<platform::ui::UIComponent>()> contentFactory_;
     std::unique_ptr<Application> app_;
     platform::ui::UIComponent* content_ = nullptr;
+    widgets::SlidePopup* slidePopup_ = nullptr;
+    platform::events::Subscription slidePopupCreated_;
+    platform::events::Subscription slidePopupOpens_;
+    platform::events::Subscription slidePopupCloses_;
     platform::events::Subscription injections_;
     platform::events::Subscription resized_;
     platform::events::Subscription splashFrame_;

@@ -46,7 +46,7 @@ protected:
         monitors.clear();
         ApplicationSettings settings;
         settings.screenMaps = std::move(screens);
-        settings.syncUrl = "http://127.0.0.1:9/";
+        settings.syncUrl = syncUrl;
         settings.passwordKey = "000102030405060708090a0b0c0d0e0f";
         settings.monitors = [this](std::int64_t) {
             auto monitor = std::make_unique<test::ManualMonitor>();
@@ -79,6 +79,8 @@ protected:
     platform::loop::ManualRunLoop loop;
     platform::runtime::Runtime runtime{
         {folder.path() / "app", storage(), folder.path() / "home", std::string("Linux"), std::string("6.1.0"), 160}};
+    // Where the app's sync service answers: nowhere, unless a test serves one.
+    std::string syncUrl = "http://127.0.0.1:9/";
     std::shared_ptr<test::RecordedNotices> notices;
     std::vector<test::ManualMonitor*> monitors;
     std::unique_ptr<Application> app;

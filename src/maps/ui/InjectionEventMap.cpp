@@ -1,16 +1,35 @@
 #include "maps/ui/InjectionEventMap.h"
 
+#include <utility>
+
+#include "business/ContactsManager.h"
+#include "business/ContextsManager.h"
+#include "business/NotificationsManager.h"
+#include "business/ProjectsManager.h"
+#include "business/TagsManager.h"
 #include "business/TasksManager.h"
 #include "shell/GlobalStateManager.h"
 #include "shell/MenuPresenter.h"
 #include "shell/NavigationManager.h"
+#include "sync/SyncManager.h"
+#include "sync/UserManager.h"
+#include "ui/views/notifications/NotificationsMainPresenter.h"
+#include "ui/views/preferences/PreferencesMainPresenter.h"
+#include "ui/views/preferences/SharePresenter.h"
+#include "ui/views/preferences/SyncPresenter.h"
+#include "ui/views/taskEdit/TaskEditPresenter.h"
 
 namespace tivora::maps::ui {
 
 using shell::MenuPresenter;
+using tivora::ui::views::NotificationsMainPresenter;
+using tivora::ui::views::PreferencesMainPresenter;
+using tivora::ui::views::SharePresenter;
+using tivora::ui::views::SyncPresenter;
+using tivora::ui::views::TaskEditPresenter;
 
 InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatcher,
-                                     platform::maps::InstanceRegistry& registry)
+                                     platform::maps::InstanceRegistry& registry, Links links)
     : EventMap(dispatcher, registry)
 {
     // The project sub-menu comes before the current section: the section "projects"
@@ -29,6 +48,89 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
         auto& state = get<shell::GlobalStateManager>();
         bind(state, state.currentSectionProperty(),
              [&presenter](const auto& section) { presenter.setCurrentSection(section); });
+    });
+    injectIntoSettings(std::move(links));
+    injectIntoTaskEditor();
+}
+
+void InjectionEventMap::injectIntoSettings(Links links)
+{
+    injectInto<NotificationsMainPresenter>([this](NotificationsMainPresenter& presenter) {
+        auto& notifications = get<business::NotificationsManager>();
+        follow(
+            notifications, business::NotificationsManager::NOTIFICATIONS_CHANGED,
+            [&notifications] { return notifications.notifications(); },
+            [&presenter](auto items) { presenter.setItems(std::move(items)); });
+    });
+    injectInto<PreferencesMainPresenter>([this, links](PreferencesMainPresenter& presenter) {
+        presenter.setHelp(links.helpUrl, links.open);
+        auto& users = get<sync::UserManager>();
+        follow(
+            users, sync::UserManager::USER_CHANGE, [&users] { return users.userIsRegistered(); },
+            [&presenter](bool registered) { presenter.setUserIsRegistered(registered); });
+    });
+    injectInto<SyncPresenter>([this, links](SyncPresenter& presenter) {
+        if (!links.accountUrl.empty())
+            presenter.setRecoveryLink(links.accountUrl + "/recover");
+        auto& users = get<sync::UserManager>();
+        follow(
+            users, sync::UserManager::USER_CHANGE, [&users] { return users.user(); },
+            [&presenter](auto user) { presenter.setUser(std::move(user)); });
+        auto& sync = get<sync::SyncManager>();
+        follow(
+            sync, sync::SyncManager::SYNC_DATE_CHANGED, [&sync] { return sync.syncedOn(); },
+            [&presenter](auto syncedOn) { presenter.setSyncedOn(syncedOn); });
+        follow(
+            sync, sync::SyncManager::SYNC_STATUS_CHANGED, [&sync] { return sync.syncStatus(); },
+            [&presenter](auto status) { presenter.setSyncStatus(std::move(status)); });
+        follow(
+            sync, sync::SyncManager::SYNC_ENABLED_CHANGED, [&sync] { return sync.syncEnabled(); },
+            [&presenter](bool enabled) { presenter.setSyncEnabled(enabled); });
+    });
+    injectInto<SharePresenter>([this](SharePresenter& presenter) {
+        auto& users = get<sync::UserManager>();
+        follow(
+            users, sync::UserManager::USER_CHANGE, [&users] { return users.user(); },
+            [&presenter](auto user) { presenter.setUser(std::move(user)); });
+        auto& contacts = get<business::ContactsManager>();
+        follow(
+            contacts, business::ContactsManager::CONTACTS_CHANGED, [&contacts] { return contacts.contacts(); },
+            [&presenter](auto list) { presenter.setContacts(std::move(list)); });
+    });
+}
+
+void InjectionEventMap::injectIntoTaskEditor()
+{
+    // The current bucket, not the current section: while an editor screen shows, the
+    // section is the editor's own, and the enabling rules ask for the list the task
+    // came from.
+    injectInto<TaskEditPresenter>([this](TaskEditPresenter& presenter) {
+        auto& state = get<shell::GlobalStateManager>();
+        bind(state, state.editableTaskProperty(), [&presenter](const auto& task) { presenter.setTask(task); });
+        bind(state, state.currentBucketProperty(),
+             [&presenter](const auto& section) { presenter.setCurrentSection(section); });
+        auto& contexts = get<business::ContextsManager>();
+        follow(
+            contexts, business::ContextsManager::CONTEXTS_CHANGED, [&contexts] { return contexts.contexts(); },
+            [&presenter](auto list) { presenter.setContexts(std::move(list)); });
+        auto& projects = get<business::ProjectsManager>();
+        follow(
+            projects, business::ProjectsManager::PROJECTS_CHANGED, [&projects] { return projects.projects(); },
+            [&presenter](auto list) { presenter.setProjects(std::move(list)); });
+        auto& tags = get<business::TagsManager>();
+        follow(
+            tags, business::TagsManager::TAGS_CHANGED, [&tags] { return tags.tags(); },
+            [&presenter](auto list) { presenter.setTags(std::move(list)); });
+        using events::ContextStateEvent;
+        using events::ProjectStateEvent;
+        using events::TagStateEvent;
+        listenOn(presenter, ContextStateEvent::ADD_RESULT, &TaskEditPresenter::contextAddedResult);
+        listenOn(presenter, ContextStateEvent::UPDATE_RESULT, &TaskEditPresenter::contextUpdatedResult);
+        listenOn(presenter, ContextStateEvent::DELETE_RESULT, &TaskEditPresenter::contextDeletedResult);
+        listenOn(presenter, ProjectStateEvent::ADD_RESULT, &TaskEditPresenter::projectAddedResult);
+        listenOn(presenter, ProjectStateEvent::UPDATE_RESULT, &TaskEditPresenter::projectUpdatedResult);
+        listenOn(presenter, ProjectStateEvent::DELETE_RESULT, &TaskEditPresenter::projectDeletedResult);
+        listenOn(presenter, TagStateEvent::ADD_RESULT, &TaskEditPresenter::tagAddedResult);
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/maps/EventMap.h"
 
 namespace tivora::maps::ui {
@@ -7,11 +10,28 @@ namespace tivora::maps::ui {
 // The screens other than the task lists, and their presenters: the menu presenter,
 // shared by the main menu and the sub-menus, takes the menu model's rows, the Inbox
 // list (which makes the add button's new task) and the current section, in that order,
-// when it is built. The screens' own lists come with the screens.
+// when it is built. The presenters of the task editor, the activity list and the
+// settings, account and sharing screens take their managers' values the same way; the
+// editor's also hears the answers of the grouping requests. The screens' own lists
+// come with the screens.
 class InjectionEventMap : public platform::maps::EventMap
 {
 public:
-    InjectionEventMap(platform::events::EventDispatcher& dispatcher, platform::maps::InstanceRegistry& registry);
+    // The web pages the settings lead to, fixed by the build, and how one is opened.
+    struct Links
+    {
+        std::string helpUrl;
+        // The account service's site; its page "/recover" resets a password.
+        std::string accountUrl;
+        std::function<void(const std::string& address)> open;
+    };
+
+    InjectionEventMap(platform::events::EventDispatcher& dispatcher, platform::maps::InstanceRegistry& registry,
+                      Links links = {});
+
+private:
+    void injectIntoTaskEditor();
+    void injectIntoSettings(Links links);
 };
 
 } // namespace tivora::maps::ui

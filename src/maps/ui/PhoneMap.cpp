@@ -26,7 +26,7 @@ PhoneMap::PhoneMap(platform::events::EventDispatcher& dispatcher, platform::maps
                         [this](NavigationEvent& event) { get<TrackingManager>().trackNavigation(event.section); });
     on<NavigationEvent>(NavigationEvent::GO_BACK, [this](NavigationEvent&) { get<TrackingManager>().trackBack(); });
     on<PopupEvent>(PopupEvent::OPEN, [this](PopupEvent& event) { get<PopupManager>().open(event); });
-    on<PopupEvent>(PopupEvent::CLOSE, [this](PopupEvent&) { get<PopupManager>().close(true); });
+    on<PopupEvent>(PopupEvent::CLOSE, [this](PopupEvent& event) { get<PopupManager>().close(event); });
 }
 
 } // namespace tivora::maps::ui

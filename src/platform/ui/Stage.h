@@ -29,13 +29,16 @@ class StageScene;
 //
 // A frame steps the tweens, announces "enterFrame" on the stage, runs the layout
 // validation and lets the host paint. Events on the stage: "enterFrame", "resize",
-// "focusChange" (after the focus moved, whoever moved it).
+// "focusChange" (after the focus moved, whoever moved it), "mouseDownOutside" (sent by
+// the host when its window loses the activation).
 class Stage final : public DisplayObject
 {
 public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* FOCUS_CHANGE = "focusChange";
+    // The window lost the activation: a press landed outside the application.
+    static constexpr const char* MOUSE_DOWN_OUTSIDE = "mouseDownOutside";
 
     // Low draws scaled pictures without smoothing.
     enum class Quality { Low, Medium, High, Best };
@@ -44,6 +47,8 @@ public:
     ~Stage() override;
 
     loop::RunLoop& loop() { return loop_; }
+    // The application dispatcher above the stage, where view requests go.
+    events::EventDispatcher& application() const { return application_; }
     tween::Tweener& tweens() { return tweens_; }
     QGraphicsScene& scene();
 

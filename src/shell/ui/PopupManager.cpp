@@ -137,6 +137,13 @@ void PopupManager::close(bool animated)
     });
 }
 
+void PopupManager::close(const events::PopupEvent& request)
+{
+    if (const auto* shared = std::any_cast<Content>(&request.content); shared && *shared && *shared != content_)
+        return;
+    close(true);
+}
+
 void PopupManager::takeOff()
 {
     if (!content_)

@@ -47,6 +47,9 @@ public:
     void open(const events::PopupEvent& request);
     // Takes the popup away, with the fade when animated; nothing while none is open.
     void close(bool animated = true);
+    // A close request: one that names a content closes only that one, so a panel that
+    // another popup replaced cannot close the newcomer.
+    void close(const events::PopupEvent& request);
 
     bool isOpen() const { return open_; }
     const Content& content() const { return content_; }

@@ -14,6 +14,7 @@
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
+#include "support/ui/WidgetsScreen.h"
 
 namespace tivora::testing::ui {
 
@@ -30,6 +31,7 @@ const std::vector<Fixture>& fixtures()
         {"scroller", [](StageHarness& harness) { ScrollerScreen::flick(harness, ScrollerScreen::build(harness)); }},
         {"slide", [](StageHarness& harness) { SlideScreen::build(harness); }},
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
+        {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
         {"splash",
          [](StageHarness& harness) {

@@ -14,10 +14,8 @@ namespace tivora::testing::ui {
 
 class StageHarness;
 
-// The raw components' style objects as the phone style set registers them: one object
-// of each class, made at the harness's density (its component framework is made
-// first), under the set's keys and in its order. The keys of component classes the app
-// does not have yet are left out; their objects are made all the same.
+// The phone style set, registered at the harness's density (its component framework is
+// made first): the objects under the set's keys, in its order.
 class RawStyleSet
 {
 public:

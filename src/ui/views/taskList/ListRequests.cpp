@@ -1,28 +1,14 @@
 #include "ui/views/taskList/ListRequests.h"
 
-#include <optional>
 #include <utility>
 
 #include "events/BulkEditEvent.h"
 #include "events/NavigationEvent.h"
 #include "events/PrintEvent.h"
 #include "events/TaskEvent.h"
+#include "platform/text/Trimmed.h"
 
 namespace tivora::ui::views {
-
-namespace {
-
-std::optional<std::string> trimmed(const std::string& typed)
-{
-    static constexpr const char* blanks = " \t\n\r\f\v";
-    const auto first = typed.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto last = typed.find_last_not_of(blanks);
-    return typed.substr(first, last - first + 1);
-}
-
-} // namespace
 
 void ListRequests::view(platform::events::EventDispatcher& app, const TaskPtr& task)
 {
@@ -35,11 +21,11 @@ void ListRequests::view(platform::events::EventDispatcher& app, const TaskPtr& t
 void ListRequests::quickAdd(platform::events::EventDispatcher& app, const model::TaskList* list,
                             const std::string& typed)
 {
-    auto title = trimmed(typed);
-    if (!title || !list)
+    auto title = platform::text::trimmed(typed);
+    if (title.empty() || !list)
         return;
     auto task = list->createTask();
-    task->setTitle(std::move(*title));
+    task->setTitle(std::move(title));
     events::TaskEvent request(events::TaskEvent::ADD, std::move(task));
     app.dispatchEvent(request);
 }
