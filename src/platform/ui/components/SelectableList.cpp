@@ -72,9 +72,7 @@ void SelectableList::skinPartFound(const std::string& name, DisplayObject& part)
     DataContainer::skinPartFound(name, part);
     if (name == "dataGroup" && dataGroup()) {
         clicks_ = dataGroup()->listen(MouseEvent::CLICK, [this](events::Event& event) { clicked(event); });
-        presses_ = dataGroup()->listen(MouseEvent::MOUSE_DOWN, [this](events::Event& event) {
-            pressHandled_ = static_cast<MouseEvent&>(event).handled;
-        });
+        presses_ = dataGroup()->listen(MouseEvent::MOUSE_DOWN, [this](events::Event& event) { pressed(event); });
     }
 }
 
@@ -87,16 +85,28 @@ void SelectableList::skinPartLost(const std::string& name, DisplayObject& part)
     DataContainer::skinPartLost(name, part);
 }
 
+DisplayObject* SelectableList::rowOf(events::Event& event) const
+{
+    // The renderer is the group's child the object stands in.
+    auto* object = dynamic_cast<DisplayObject*>(event.target);
+    while (object && object->displayParent() != dataGroup())
+        object = object->displayParent();
+    return object;
+}
+
+void SelectableList::pressed(events::Event& event)
+{
+    // Only a press taken by something inside the row counts: a row that is itself a
+    // button takes its own presses.
+    pressHandled_ = static_cast<MouseEvent&>(event).handled && event.target != rowOf(event);
+}
+
 void SelectableList::clicked(events::Event& event)
 {
     DataGroup* group = dataGroup();
     if (!group || !enabled() || std::exchange(pressHandled_, false))
         return;
-    // The renderer is the group's child the tapped object stands in.
-    auto* object = dynamic_cast<DisplayObject*>(event.target);
-    while (object && object->displayParent() != group)
-        object = object->displayParent();
-    auto* renderer = dynamic_cast<IRenderer*>(object);
+    auto* renderer = dynamic_cast<IRenderer*>(rowOf(event));
     if (!renderer || renderer->itemIndex() == selectedIndex_)
         return;
     int old = selectedIndex_;

@@ -36,6 +36,8 @@ protected:
 
 private:
     void clicked(events::Event& event);
+    void pressed(events::Event& event);
+    DisplayObject* rowOf(events::Event& event) const;
     void listChanged(const events::Event& event);
     // Moves the selection and shows it at once on the renderers concerned.
     void select(int index);

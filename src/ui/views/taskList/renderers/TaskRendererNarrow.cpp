@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/BaseComponent.h"
 #include "core/TextUtil.h"
 
 namespace tivora::ui::views {
@@ -56,12 +55,7 @@ void TaskRendererNarrow::updateDisplayList(double width, double height)
 void TaskRendererNarrow::layoutBasicElements(double width, double height)
 {
     const double x0 = std::floor(paddingLeft + gap / 2.0);
-    if (backgroundHitArea_)
-        core::BaseComponent::setElementSize(*backgroundHitArea_, width, height);
-    if (separator_) {
-        core::BaseComponent::setElementSize(*separator_, width, separator_->height());
-        separator_->setY(height - separator_->height());
-    }
+    layoutBackground(width, height);
     // The insert button as on the wide row, the master icon where the done box stands:
     // both keep off the title.
     if (const double insert = layoutInsertButton(width, height); insert > 0)

@@ -263,16 +263,21 @@ void TaskSimpleRenderer::updateDisplayList(double width, double height)
         fitTitle(availableLayoutWidth_);
 }
 
-void TaskSimpleRenderer::layoutBasicElements(double width, double height)
+void TaskSimpleRenderer::layoutBackground(double width, double height)
 {
-    double x0 = std::floor(paddingLeft + gap / 2.0);
-    availableLayoutWidth_ = width - paddingLeft - paddingRight;
     if (backgroundHitArea_)
         core::BaseComponent::setElementSize(*backgroundHitArea_, width, height);
     if (separator_) {
         core::BaseComponent::setElementSize(*separator_, width, separator_->height());
         separator_->setY(height - separator_->height());
     }
+}
+
+void TaskSimpleRenderer::layoutBasicElements(double width, double height)
+{
+    double x0 = std::floor(paddingLeft + gap / 2.0);
+    availableLayoutWidth_ = width - paddingLeft - paddingRight;
+    layoutBackground(width, height);
     if (const double insert = layoutInsertButton(width, height); insert > 0)
         availableLayoutWidth_ -= insert + gap;
     if (recurringIcon_) {

@@ -99,6 +99,8 @@ protected:
     // Steps shared by the rows: hit area, separator, insert button, master icon,
     // selection box, done box, title and notes icon; the room left is stored.
     virtual void layoutBasicElements(double width, double height);
+    // The hit area over the row and the separator along its bottom.
+    void layoutBackground(double width, double height);
     void createChildren() override;
     virtual void createHitArea();
     virtual void mouseOutHandler();

@@ -1,7 +1,5 @@
 #include "ui/views/taskList/renderers/TaskTrashRendererNarrow.h"
 
-#include "core/BaseComponent.h"
-
 namespace tivora::ui::views {
 
 TaskTrashRendererNarrow::~TaskTrashRendererNarrow() = default;
@@ -45,12 +43,7 @@ void TaskTrashRendererNarrow::layoutBasicElements(double width, double height)
 {
     // While the box slides, the slide owns the box; the title still follows it.
     if (!tweening()) {
-        if (backgroundHitArea_)
-            core::BaseComponent::setElementSize(*backgroundHitArea_, width, height);
-        if (separator_) {
-            core::BaseComponent::setElementSize(*separator_, width, separator_->height());
-            separator_->setY(height - separator_->height());
-        }
+        layoutBackground(width, height);
         if (editCheckBox_) {
             editCheckBox_->setLayoutBoundsSize(height, height);
             editCheckBox_->setY(0);
