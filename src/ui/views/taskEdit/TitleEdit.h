@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/views/taskEdit/TaskTextEdit.h"
+
+namespace tivora::ui::views {
+
+// The title screen "title-edit": the title is kept as typed; the menu's Done trims it.
+class TitleEdit final : public TaskTextEdit
+{
+public:
+    TitleEdit();
+
+private:
+    std::string read(const TaskEditPresenter& model) const override;
+    void save(TaskEditPresenter& model, const std::string& text) override;
+    void revert(TaskEditPresenter& model) override;
+};
+
+} // namespace tivora::ui::views
