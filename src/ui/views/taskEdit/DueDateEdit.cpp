@@ -6,22 +6,9 @@
 namespace tivora::ui::views {
 
 DueDateEdit::DueDateEdit()
-    : TaskDateEdit(model::NavigationSection::DUE_DATE_EDIT, "Due Date", TaskEditPresenter::DUE_DATE_CHANGED)
+    : TaskDateEdit(
+          model::NavigationSection::DUE_DATE_EDIT, "Due Date", TaskEditPresenter::DUE_DATE_CHANGED,
+          {&TaskEditPresenter::selectedDueDate, &TaskEditPresenter::saveDueDate, &TaskEditPresenter::revertDueDate})
 {}
-
-TaskDateEdit::Date DueDateEdit::read(const TaskEditPresenter& model) const
-{
-    return model.selectedDueDate();
-}
-
-void DueDateEdit::save(TaskEditPresenter& model, Date date)
-{
-    model.saveDueDate(date);
-}
-
-void DueDateEdit::revert(TaskEditPresenter& model)
-{
-    model.revertDueDate();
-}
 
 } // namespace tivora::ui::views

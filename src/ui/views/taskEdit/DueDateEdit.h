@@ -4,16 +4,11 @@
 
 namespace tivora::ui::views {
 
-// The due date screen.
+// The due date screen "due-date-edit".
 class DueDateEdit final : public TaskDateEdit
 {
 public:
     DueDateEdit();
-
-private:
-    Date read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, Date date) override;
-    void revert(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views

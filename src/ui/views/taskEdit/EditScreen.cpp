@@ -9,7 +9,7 @@ namespace tivora::ui::views {
 
 using components::raw::TopBarBase;
 
-EditScreen::EditScreen(const char* name, const QString& title)
+EditScreen::EditScreen(const char* name, const QString& title, const char* changeEvent) : changeEvent_(changeEvent)
 {
     setName(name);
     setStyleName("editScreen");
@@ -40,6 +40,20 @@ void EditScreen::setModel(TaskEditPresenter* model)
     model_ = model;
     if (model_)
         modelChanged(*model_);
+}
+
+void EditScreen::modelChanged(TaskEditPresenter&)
+{
+    watch(TaskEditPresenter::TASK_CHANGED, [this] { showLoaded(); });
+    if (changeEvent_)
+        watch(changeEvent_, [this] { showLoaded(); });
+    showLoaded();
+}
+
+void EditScreen::showLoaded()
+{
+    if (model_->task())
+        show();
 }
 
 void EditScreen::watch(const char* type, std::function<void()> show)

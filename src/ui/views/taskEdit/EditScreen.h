@@ -34,8 +34,9 @@ public:
     components::raw::TopBarEdit* topBar() const { return topBar_; }
 
 protected:
-    // `name` is the screen's node in the navigation tree, `title` its bar's title.
-    EditScreen(const char* name, const QString& title);
+    // `name` is the screen's node in the navigation tree, `title` its bar's title,
+    // `changeEvent` the presenter's event of the screen's field, if any.
+    EditScreen(const char* name, const QString& title, const char* changeEvent = nullptr);
 
     // Adds an element under the bar, as wide as the screen; `fill` gives it the height
     // the bar leaves.
@@ -49,14 +50,20 @@ protected:
 
     virtual void done() = 0;
     virtual void cancel() = 0;
-    // A new presenter: watch its events and show its values.
-    virtual void modelChanged(TaskEditPresenter& model) = 0;
+    // A new presenter: the screen shows its values now, on each loaded task and on the
+    // field's change event.
+    virtual void modelChanged(TaskEditPresenter& model);
+    // Shows the presenter's values; a task is loaded.
+    virtual void show() {}
     // Runs `show` on each announcement of `type` by the presenter, until it changes.
     void watch(const char* type, std::function<void()> show);
 
     void updateDisplayList(double width, double height) override;
 
 private:
+    void showLoaded();
+
+    const char* changeEvent_;
     QPointer<components::raw::TopBarEdit> topBar_;
     TaskEditPresenter* model_ = nullptr;
     bool injected_ = false;

@@ -9,11 +9,6 @@ class EnergyEdit final : public TaskToggleEdit
 {
 public:
     EnergyEdit();
-
-private:
-    int read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, std::uint32_t code) override;
-    void revert(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views

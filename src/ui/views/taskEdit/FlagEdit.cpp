@@ -16,9 +16,8 @@ constexpr double GRID_WIDTH = 0.8;
 
 std::vector<TaskToggleEdit::Choice> flagChoices()
 {
-    std::vector<TaskToggleEdit::Choice> choices;
-    for (std::uint32_t code : {model::Flag::TYPE_A, model::Flag::TYPE_B, model::Flag::TYPE_C})
-        choices.push_back({code, QString::fromStdString(model::Flag::getLabel(code).value_or(""))});
+    std::vector<TaskToggleEdit::Choice> choices = TaskToggleEdit::labelled(
+        {model::Flag::TYPE_A, model::Flag::TYPE_B, model::Flag::TYPE_C}, &model::Flag::getLabel);
     choices.push_back({model::Flag::NONE, "None"});
     return choices;
 }
@@ -26,8 +25,10 @@ std::vector<TaskToggleEdit::Choice> flagChoices()
 } // namespace
 
 FlagEdit::FlagEdit()
-    : TaskToggleEdit(model::NavigationSection::FLAG_EDIT, "Flag", TaskEditPresenter::FLAG_CHANGED,
-                     std::make_unique<components::ToggleTileGroup>(), flagChoices())
+    : TaskToggleEdit(
+          model::NavigationSection::FLAG_EDIT, "Flag", TaskEditPresenter::FLAG_CHANGED,
+          {&TaskEditPresenter::selectedFlagIndex, &TaskEditPresenter::saveFlag, &TaskEditPresenter::revertFlag},
+          std::make_unique<components::ToggleTileGroup>(), flagChoices())
 {}
 
 void FlagEdit::setLayoutBoundsSize(double width, double height, bool postLayoutTransform)
@@ -37,21 +38,6 @@ void FlagEdit::setLayoutBoundsSize(double width, double height, bool postLayoutT
     for (platform::ui::LightElement* tile : grid->elements())
         tile->setWidth(tileWidth);
     TaskToggleEdit::setLayoutBoundsSize(width, height, postLayoutTransform);
-}
-
-int FlagEdit::read(const TaskEditPresenter& model) const
-{
-    return model.selectedFlagIndex();
-}
-
-void FlagEdit::save(TaskEditPresenter& model, std::uint32_t code)
-{
-    model.saveFlag(code);
-}
-
-void FlagEdit::revert(TaskEditPresenter& model)
-{
-    model.revertFlag();
 }
 
 } // namespace tivora::ui::views

@@ -13,11 +13,6 @@ public:
 
     // Sizes the tiles to the new width before the grid is measured.
     void setLayoutBoundsSize(double width, double height, bool postLayoutTransform = true) override;
-
-private:
-    int read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, std::uint32_t code) override;
-    void revert(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views

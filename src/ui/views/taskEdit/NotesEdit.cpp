@@ -6,21 +6,10 @@
 
 namespace tivora::ui::views {
 
-NotesEdit::NotesEdit() : TaskTextEdit(model::NavigationSection::NOTES_EDIT, "Notes", "descriptionInput") {}
-
-std::string NotesEdit::read(const TaskEditPresenter& model) const
-{
-    return model.task()->description().value_or("");
-}
-
-void NotesEdit::save(TaskEditPresenter& model, const std::string& text)
-{
-    model.saveDescription(text);
-}
-
-void NotesEdit::revert(TaskEditPresenter& model)
-{
-    model.revertNotes();
-}
+NotesEdit::NotesEdit()
+    : TaskTextEdit(model::NavigationSection::NOTES_EDIT, "Notes", "descriptionInput",
+                   {[](const TaskEditPresenter& model) { return model.task()->description().value_or(""); },
+                    &TaskEditPresenter::saveDescription, &TaskEditPresenter::revertNotes})
+{}
 
 } // namespace tivora::ui::views

@@ -9,11 +9,6 @@ class NotesEdit final : public TaskTextEdit
 {
 public:
     NotesEdit();
-
-private:
-    std::string read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, const std::string& text) override;
-    void revert(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views

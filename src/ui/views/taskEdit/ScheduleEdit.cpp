@@ -6,22 +6,9 @@
 namespace tivora::ui::views {
 
 ScheduleEdit::ScheduleEdit()
-    : TaskDateEdit(model::NavigationSection::SCHEDULE_EDIT, "Schedule", TaskEditPresenter::SCHEDULE_DATE_CHANGED)
+    : TaskDateEdit(model::NavigationSection::SCHEDULE_EDIT, "Schedule", TaskEditPresenter::SCHEDULE_DATE_CHANGED,
+                   {&TaskEditPresenter::selectedScheduleDate, &TaskEditPresenter::saveScheduleDate,
+                    &TaskEditPresenter::revertScheduleDate})
 {}
-
-TaskDateEdit::Date ScheduleEdit::read(const TaskEditPresenter& model) const
-{
-    return model.selectedScheduleDate();
-}
-
-void ScheduleEdit::save(TaskEditPresenter& model, Date date)
-{
-    model.saveScheduleDate(date);
-}
-
-void ScheduleEdit::revert(TaskEditPresenter& model)
-{
-    model.revertScheduleDate();
-}
 
 } // namespace tivora::ui::views

@@ -4,16 +4,11 @@
 
 namespace tivora::ui::views {
 
-// The schedule date screen.
+// The schedule date screen "schedule-edit".
 class ScheduleEdit final : public TaskDateEdit
 {
 public:
     ScheduleEdit();
-
-private:
-    Date read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, Date date) override;
-    void revert(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views

@@ -23,8 +23,8 @@ std::unique_ptr<components::SimpleButton> dateButton(const QString& label)
 
 } // namespace
 
-TaskDateEdit::TaskDateEdit(const char* name, const QString& title, const char* changeEvent)
-    : EditScreen(name, title), changeEvent_(changeEvent)
+TaskDateEdit::TaskDateEdit(const char* name, const QString& title, const char* changeEvent, Field field)
+    : EditScreen(name, title, changeEvent), field_(field)
 {
     auto page = std::make_unique<platform::ui::LayoutGroup>();
     page->setStyleName("datePage");
@@ -59,25 +59,17 @@ TaskDateEdit::~TaskDateEdit() = default;
 
 void TaskDateEdit::done()
 {
-    save(*model(), calendar_->selectedDate());
+    (model()->*field_.save)(calendar_->selectedDate());
 }
 
 void TaskDateEdit::cancel()
 {
-    revert(*model());
-}
-
-void TaskDateEdit::modelChanged(TaskEditPresenter&)
-{
-    watch(TaskEditPresenter::TASK_CHANGED, [this] { show(); });
-    watch(changeEvent_, [this] { show(); });
-    show();
+    (model()->*field_.revert)();
 }
 
 void TaskDateEdit::show()
 {
-    if (model()->task())
-        calendar_->setSelectedDate(read(*model()));
+    calendar_->setSelectedDate((model()->*field_.read)());
 }
 
 } // namespace tivora::ui::views

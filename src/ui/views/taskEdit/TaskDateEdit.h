@@ -29,20 +29,22 @@ public:
     platform::ui::Scroller* scroller() const { return scroller_; }
 
 protected:
-    // `changeEvent` is the presenter's event of this date.
-    TaskDateEdit(const char* name, const QString& title, const char* changeEvent);
+    // The date as the presenter offers it, its change event, and its save and revert.
+    struct Field
+    {
+        Date (TaskEditPresenter::*read)() const;
+        void (TaskEditPresenter::*save)(Date date);
+        void (TaskEditPresenter::*revert)();
+    };
 
-    virtual Date read(const TaskEditPresenter& model) const = 0;
-    virtual void save(TaskEditPresenter& model, Date date) = 0;
-    virtual void revert(TaskEditPresenter& model) = 0;
+    TaskDateEdit(const char* name, const QString& title, const char* changeEvent, Field field);
 
 private:
     void done() final;
     void cancel() final;
-    void modelChanged(TaskEditPresenter& model) final;
-    void show();
+    void show() final;
 
-    const char* changeEvent_;
+    Field field_;
     QPointer<components::raw::Calendar> calendar_;
     QPointer<components::SimpleButton> clearButton_;
     QPointer<components::SimpleButton> todayButton_;

@@ -8,7 +8,8 @@
 
 namespace tivora::ui::views {
 
-TaskTextEdit::TaskTextEdit(const char* name, const QString& title, const char* inputName) : EditScreen(name, title)
+TaskTextEdit::TaskTextEdit(const char* name, const QString& title, const char* inputName, Field field)
+    : EditScreen(name, title), field_(field)
 {
     auto input = std::make_unique<platform::ui::TextArea>();
     input->setName(inputName);
@@ -20,36 +21,24 @@ TaskTextEdit::~TaskTextEdit() = default;
 void TaskTextEdit::done()
 {
     dropFocus();
-    save(*model(), input_->text().toStdString());
+    (model()->*field_.save)(input_->text().toStdString());
 }
 
 void TaskTextEdit::cancel()
 {
     dropFocus();
-    revert(*model());
-}
-
-void TaskTextEdit::modelChanged(TaskEditPresenter&)
-{
-    watch(TaskEditPresenter::TASK_CHANGED, [this] {
-        followTask();
-        show();
-    });
-    followTask();
-    show();
-}
-
-void TaskTextEdit::followTask()
-{
-    taskChanges_.reset();
-    if (const auto& task = model()->task())
-        taskChanges_ = task->listen(model::Task::TASK_CHANGE, [this](platform::events::Event&) { show(); });
+    (model()->*field_.revert)();
 }
 
 void TaskTextEdit::show()
 {
-    if (model()->task())
-        input_->setText(QString::fromStdString(read(*model())));
+    taskChanges_ = model()->task()->listen(model::Task::TASK_CHANGE, [this](platform::events::Event&) { showText(); });
+    showText();
+}
+
+void TaskTextEdit::showText()
+{
+    input_->setText(QString::fromStdString(field_.read(*model())));
 }
 
 void TaskTextEdit::dropFocus()

@@ -21,21 +21,25 @@ public:
     platform::ui::TextArea* input() const { return input_; }
 
 protected:
-    TaskTextEdit(const char* name, const QString& title, const char* inputName);
+    // The field's value in the working copy, and the presenter's save and revert of it.
+    struct Field
+    {
+        std::string (*read)(const TaskEditPresenter& model);
+        void (TaskEditPresenter::*save)(const std::string& text);
+        void (TaskEditPresenter::*revert)();
+    };
 
-    // The field's value in the working copy.
-    virtual std::string read(const TaskEditPresenter& model) const = 0;
-    virtual void save(TaskEditPresenter& model, const std::string& text) = 0;
-    virtual void revert(TaskEditPresenter& model) = 0;
+    TaskTextEdit(const char* name, const QString& title, const char* inputName, Field field);
 
 private:
     void done() final;
     void cancel() final;
-    void modelChanged(TaskEditPresenter& model) final;
-    void followTask();
-    void show();
+    // Follows the loaded task's change notices, then shows its text.
+    void show() final;
+    void showText();
     void dropFocus();
 
+    Field field_;
     QPointer<platform::ui::TextArea> input_;
     platform::events::Subscription taskChanges_;
 };

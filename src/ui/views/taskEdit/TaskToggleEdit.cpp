@@ -16,9 +16,9 @@ constexpr double GROUP_WIDTH = 80;
 
 } // namespace
 
-TaskToggleEdit::TaskToggleEdit(const char* name, const QString& title, const char* changeEvent,
+TaskToggleEdit::TaskToggleEdit(const char* name, const QString& title, const char* changeEvent, Field field,
                                std::unique_ptr<components::ToggleGroup> group, const std::vector<Choice>& choices)
-    : EditScreen(name, title), changeEvent_(changeEvent)
+    : EditScreen(name, title, changeEvent), field_(field)
 {
     // A column's toggles are as wide as the column; a grid sizes its tiles itself.
     const bool column = !dynamic_cast<components::ToggleTileGroup*>(group.get());
@@ -55,30 +55,30 @@ TaskToggleEdit::TaskToggleEdit(const char* name, const QString& title, const cha
 
 TaskToggleEdit::~TaskToggleEdit() = default;
 
+std::vector<TaskToggleEdit::Choice> TaskToggleEdit::labelled(std::initializer_list<std::uint32_t> codes,
+                                                             std::optional<std::string> (*labelOf)(std::uint32_t))
+{
+    std::vector<Choice> choices;
+    for (std::uint32_t code : codes)
+        choices.push_back({code, QString::fromStdString(labelOf(code).value_or(""))});
+    return choices;
+}
+
 void TaskToggleEdit::done()
 {
     int index = toggleBar_->selectedIndex();
     bool chosen = index >= 0 && static_cast<std::size_t>(index) < codes_.size();
-    save(*model(), chosen ? codes_[static_cast<std::size_t>(index)] : 0);
+    (model()->*field_.save)(chosen ? codes_[static_cast<std::size_t>(index)] : 0);
 }
 
 void TaskToggleEdit::cancel()
 {
-    revert(*model());
-}
-
-void TaskToggleEdit::modelChanged(TaskEditPresenter&)
-{
-    watch(TaskEditPresenter::TASK_CHANGED, [this] { show(); });
-    watch(changeEvent_, [this] { show(); });
-    show();
+    (model()->*field_.revert)();
 }
 
 void TaskToggleEdit::show()
 {
-    if (!model()->task())
-        return;
-    toggleBar_->setSelectedIndex(read(*model()));
+    toggleBar_->setSelectedIndex((model()->*field_.read)());
     shownIndex_ = toggleBar_->selectedIndex();
 }
 

@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "components/ToggleGroup.h"
@@ -24,6 +27,10 @@ public:
         QString label;
     };
 
+    // A choice for each code, labelled by its code table.
+    static std::vector<Choice> labelled(std::initializer_list<std::uint32_t> codes,
+                                        std::optional<std::string> (*labelOf)(std::uint32_t code));
+
     ~TaskToggleEdit() override;
 
     components::ToggleGroup* toggleBar() const { return toggleBar_; }
@@ -31,13 +38,17 @@ public:
     const std::vector<std::uint32_t>& codes() const { return codes_; }
 
 protected:
-    // `changeEvent` is the presenter's event of this field; `group` takes the toggles.
-    TaskToggleEdit(const char* name, const QString& title, const char* changeEvent,
-                   std::unique_ptr<components::ToggleGroup> group, const std::vector<Choice>& choices);
+    // The index the presenter selects, and the field's save and revert.
+    struct Field
+    {
+        int (TaskEditPresenter::*read)() const;
+        void (TaskEditPresenter::*save)(std::uint32_t code);
+        void (TaskEditPresenter::*revert)();
+    };
 
-    virtual int read(const TaskEditPresenter& model) const = 0;
-    virtual void save(TaskEditPresenter& model, std::uint32_t code) = 0;
-    virtual void revert(TaskEditPresenter& model) = 0;
+    // `group` takes a toggle for each choice.
+    TaskToggleEdit(const char* name, const QString& title, const char* changeEvent, Field field,
+                   std::unique_ptr<components::ToggleGroup> group, const std::vector<Choice>& choices);
     // After each tap on a toggle, with the selection before it.
     virtual void tapped(int /*before*/) {}
 
@@ -47,10 +58,9 @@ protected:
 private:
     void done() final;
     void cancel() final;
-    void modelChanged(TaskEditPresenter& model) final;
-    void show();
+    void show() final;
 
-    const char* changeEvent_;
+    Field field_;
     std::vector<std::uint32_t> codes_;
     QPointer<platform::ui::LayoutGroup> page_;
     QPointer<components::ToggleGroup> toggleBar_;

@@ -6,37 +6,14 @@
 
 namespace tivora::ui::views {
 
-namespace {
-
-std::vector<TaskToggleEdit::Choice> timeChoices()
-{
-    std::vector<TaskToggleEdit::Choice> choices;
-    for (std::uint32_t code : {model::Time::QUICK, model::Time::MEDIUM, model::Time::LONG, model::Time::CUSTOM})
-        choices.push_back({code, QString::fromStdString(model::Time::getLabel(code).value_or(""))});
-    return choices;
-}
-
-} // namespace
-
 TimeEditOptions::TimeEditOptions()
-    : TaskToggleEdit(model::NavigationSection::TIME_EDIT_OPTIONS, "Time", TaskEditPresenter::TIME_CHANGED,
-                     std::make_unique<components::ToggleGroup>(), timeChoices())
+    : TaskToggleEdit(
+          model::NavigationSection::TIME_EDIT_OPTIONS, "Time", TaskEditPresenter::TIME_CHANGED,
+          {&TaskEditPresenter::selectedTimeIndex, &TaskEditPresenter::saveTime, &TaskEditPresenter::revertTime},
+          std::make_unique<components::ToggleGroup>(),
+          labelled({model::Time::QUICK, model::Time::MEDIUM, model::Time::LONG, model::Time::CUSTOM},
+                   &model::Time::getLabel))
 {}
-
-int TimeEditOptions::read(const TaskEditPresenter& model) const
-{
-    return model.selectedTimeIndex();
-}
-
-void TimeEditOptions::save(TaskEditPresenter& model, std::uint32_t code)
-{
-    model.saveTime(code);
-}
-
-void TimeEditOptions::revert(TaskEditPresenter& model)
-{
-    model.revertTime();
-}
 
 void TimeEditOptions::tapped(int before)
 {

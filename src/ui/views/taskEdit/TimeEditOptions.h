@@ -15,9 +15,6 @@ public:
     TimeEditOptions();
 
 private:
-    int read(const TaskEditPresenter& model) const override;
-    void save(TaskEditPresenter& model, std::uint32_t code) override;
-    void revert(TaskEditPresenter& model) override;
     void tapped(int before) override;
 };
 

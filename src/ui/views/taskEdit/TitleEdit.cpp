@@ -6,21 +6,10 @@
 
 namespace tivora::ui::views {
 
-TitleEdit::TitleEdit() : TaskTextEdit(model::NavigationSection::TITLE_EDIT, "Title", "titleInput") {}
-
-std::string TitleEdit::read(const TaskEditPresenter& model) const
-{
-    return model.task()->title().value_or("");
-}
-
-void TitleEdit::save(TaskEditPresenter& model, const std::string& text)
-{
-    model.saveTitle(text);
-}
-
-void TitleEdit::revert(TaskEditPresenter& model)
-{
-    model.revertTitle();
-}
+TitleEdit::TitleEdit()
+    : TaskTextEdit(model::NavigationSection::TITLE_EDIT, "Title", "titleInput",
+                   {[](const TaskEditPresenter& model) { return model.task()->title().value_or(""); },
+                    &TaskEditPresenter::saveTitle, &TaskEditPresenter::revertTitle})
+{}
 
 } // namespace tivora::ui::views

@@ -17,6 +17,4 @@ void TimeEditCustom::cancel()
     model()->goBack();
 }
 
-void TimeEditCustom::modelChanged(TaskEditPresenter&) {}
-
 } // namespace tivora::ui::views

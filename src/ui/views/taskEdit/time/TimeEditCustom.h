@@ -14,7 +14,6 @@ public:
 private:
     void done() override;
     void cancel() override;
-    void modelChanged(TaskEditPresenter& model) override;
 };
 
 } // namespace tivora::ui::views
