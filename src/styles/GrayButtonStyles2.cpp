@@ -13,7 +13,6 @@ const PerDensity<const ui::ImageClassRef*> UP{&StyleAssets::grayButton_backgroun
 const PerDensity<const ui::ImageClassRef*> DOWN{&StyleAssets::grayButton_backgroundDown_160,
                                                 &StyleAssets::blackButton_backgroundDown_240,
                                                 &StyleAssets::blackButton2_backgroundDown_320};
-const PictureButtonSizes SQUARE_AT_320{86, 86, 32, 24, 28, 18, {13, -1, 14, -1}, 100, -14};
 } // namespace
 
 GrayButtonStyles2::GrayButtonStyles2()
@@ -22,16 +21,7 @@ GrayButtonStyles2::GrayButtonStyles2()
     verticalAlign = "top";
     horizontalAlign = "left";
     drawExtendedtArea = true;
-    switch (applicationDPI()) {
-    case 240:
-        setSizes(darkButtonSizes().at240);
-        break;
-    case 320:
-        setSizes(SQUARE_AT_320);
-        break;
-    default:
-        setSizes(darkButtonSizes().at160);
-    }
+    setSizes(byDensity(squareButtonSizes()));
     background = byDensity(UP);
 }
 
