@@ -11,6 +11,8 @@
 #include "layouts/SmartSlideLayout.h"
 #include "layouts/ViewStack.h"
 #include "model/vos/Task.h"
+#include "platform/ui/Offscreen.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/LayoutManager.h"
 #include "support/ui/EditorScreens.h"
@@ -58,7 +60,8 @@ BENCHMARK(BM_MenuRefreshOnTaskChanged)->Unit(benchmark::kMicrosecond);
 
 // The main stack of a list stand-in and the editor, 640 x 960. Each round goes back to
 // the list (not timed), then times the tap's work: the task loaded into the presenter,
-// the editor selected, and the frames up to the one where the slide's tweens start.
+// the editor selected, and the frames up to the one where the slide's tweens start,
+// painted.
 void BM_TapToFirstSlideFrameOfTheMenu(benchmark::State& state)
 {
     StageHarness harness(320);
@@ -95,6 +98,7 @@ void BM_TapToFirstSlideFrameOfTheMenu(benchmark::State& state)
         presenter.setTask(task);
         main->setSelectedChild("edit-task");
         harness.advanceFrames(2);
+        benchmark::DoNotOptimize(ui::renderToImage(harness.stage(), harness.stage().size()));
         state.PauseTiming();
         settle();
         state.ResumeTiming();
