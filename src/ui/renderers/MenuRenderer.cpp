@@ -82,8 +82,8 @@ void MenuRenderer::labelChanged()
 
 void MenuRenderer::setSelected(bool selected)
 {
-    const bool changed = selected != selected_;
-    selected_ = selected;
+    const bool changed = selected != this->selected();
+    StoredRendererProperties::setSelected(selected);
     if (!changed || !showsSelection() || !creationComplete())
         return;
     updateBackground();
@@ -154,7 +154,7 @@ void MenuRenderer::drawCounter()
         counter_ = addChild(std::move(made));
     }
     counter_->setAlertStyleName(shown->type() == MenuItem::NOTIFICATIONS ? "counterError" : "counterAlert");
-    counter_->draw(*shown, selected_ && showsSelection());
+    counter_->draw(*shown, selected() && showsSelection());
 }
 
 void MenuRenderer::updateBackground()
@@ -164,9 +164,9 @@ void MenuRenderer::updateBackground()
         background_ = nullptr;
     }
     const std::shared_ptr<MenuItem> shown = item();
-    if (!selected_ || !shown)
+    if (!selected() || !shown)
         return;
-    const bool first = itemIndex_ == 0;
+    const bool first = itemIndex() == 0;
     const StyleValue picture = getStyle(first && shown->icon() ? "backgroundSelectedFirst" : "backgroundSelected");
     const StyleValue slices = getStyle("slices");
     const bool cut = slices.kind() == StyleValue::Kind::Array;

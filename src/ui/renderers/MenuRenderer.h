@@ -9,8 +9,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/components/IRenderer.h"
 #include "ui/renderers/Counter.h"
+#include "ui/renderers/StoredRendererProperties.h"
 
 namespace tivora::ui {
 class MenuItem;
@@ -29,7 +29,7 @@ namespace tivora::ui::renderers {
 // absent or 0), "paddingLeft", "paddingRight", "horizontalGap", "separator",
 // "useDropShadow", "backgroundSelected", "backgroundSelectedFirst", "slices",
 // "firstSlices" and the label's text styles.
-class MenuRenderer : public core::StyleClient, public platform::ui::IRenderer
+class MenuRenderer : public core::StyleClient, public StoredRendererProperties
 {
     TIVORA_STYLE_TYPE(MenuRenderer, core::StyleClient)
 
@@ -42,18 +42,9 @@ public:
     const std::any& data() const override { return data_; }
     // A new item is shown at once; anything but a MenuItem shows nothing.
     void setData(const std::any& data) override;
-    int itemIndex() const override { return itemIndex_; }
-    void setItemIndex(int index) override { itemIndex_ = index; }
-    // Only stored: the text is always the item's own label.
-    const QString& label() const override { return label_; }
-    void setLabel(const QString& label) override { label_ = label; }
-    bool selected() const override { return selected_; }
     // Redraws the selected background and the counter's look, and lays the row out.
+    // The label, caret and drag marks are only stored: the text is the item's own.
     void setSelected(bool selected) override;
-    bool showsCaret() const override { return showsCaret_; }
-    void setShowsCaret(bool showsCaret) override { showsCaret_ = showsCaret; }
-    bool dragging() const override { return dragging_; }
-    void setDragging(bool dragging) override { dragging_ = dragging; }
 
     double getPreferredBoundsWidth(bool postLayoutTransform = true) const override;
     double getPreferredBoundsHeight(bool postLayoutTransform = true) const override;
@@ -97,11 +88,6 @@ private:
     QPointer<platform::ui::DisplayObject> separator_;
     bool separatorMade_ = false;
     std::any data_;
-    bool dragging_ = false;
-    QString label_;
-    bool selected_ = false;
-    bool showsCaret_ = false;
-    int itemIndex_ = -1;
     double rowWidth_ = 0;
     double rowHeight_ = 0;
     platform::events::Subscription countChanges_;

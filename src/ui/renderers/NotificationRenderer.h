@@ -9,7 +9,7 @@
 
 #include "core/BaseComponent.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/components/IRenderer.h"
+#include "ui/renderers/StoredRendererProperties.h"
 
 namespace tivora::model {
 class Notification;
@@ -28,7 +28,7 @@ namespace tivora::ui::renderers {
 // "separator", "color", "errorColor", "readColor", "h4" (the style name of the
 // description's and the date's text), "paddingLeft", "paddingRight", "paddingTop",
 // "gap" and the title's text styles.
-class NotificationRenderer : public core::BaseComponent, public platform::ui::IRenderer
+class NotificationRenderer : public core::BaseComponent, public StoredRendererProperties
 {
     TIVORA_STYLE_TYPE(NotificationRenderer, core::BaseComponent)
 
@@ -41,17 +41,6 @@ public:
     const std::any& data() const override { return data_; }
     // Fills the row at once when its parts exist.
     void setData(const std::any& data) override;
-    // The rest of what a list gives its rows is only stored: the row shows its entry.
-    int itemIndex() const override { return itemIndex_; }
-    void setItemIndex(int index) override { itemIndex_ = index; }
-    const QString& label() const override { return label_; }
-    void setLabel(const QString& label) override { label_ = label; }
-    bool selected() const override { return selected_; }
-    void setSelected(bool selected) override { selected_ = selected; }
-    bool showsCaret() const override { return showsCaret_; }
-    void setShowsCaret(bool showsCaret) override { showsCaret_ = showsCaret; }
-    bool dragging() const override { return dragging_; }
-    void setDragging(bool dragging) override { dragging_ = dragging; }
 
     double getPreferredBoundsWidth(bool postLayoutTransform = true) const override;
     double getPreferredBoundsHeight(bool postLayoutTransform = true) const override;
@@ -85,11 +74,6 @@ private:
     std::any data_;
     QString fullTitle_;
     QString fullDescription_;
-    int itemIndex_ = -1;
-    QString label_;
-    bool selected_ = false;
-    bool showsCaret_ = false;
-    bool dragging_ = false;
 };
 
 } // namespace tivora::ui::renderers

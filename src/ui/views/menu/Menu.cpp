@@ -4,9 +4,9 @@
 #include "events/InjectionEvent.h"
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/components/ItemList.h"
-#include "platform/ui/layouts/VerticalLayout.h"
 #include "ui/model/MenuItem.h"
 #include "ui/renderers/MobileMenuRenderer.h"
+#include "ui/views/ScreenParts.h"
 
 namespace tivora::ui::views {
 
@@ -14,10 +14,7 @@ using components::raw::TopBarBase;
 
 Menu::Menu()
 {
-    auto column = std::make_unique<platform::ui::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
-    setLayout(std::move(column));
+    setLayout(screenColumn());
 
     auto bar = std::make_unique<components::raw::TopBarMain>();
     bar->setTitle(TITLE);

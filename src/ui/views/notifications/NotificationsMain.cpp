@@ -4,31 +4,20 @@
 #include "components/raw/TextPropmtList.h"
 #include "components/raw/TopBarList.h"
 #include "platform/ui/components/ItemList.h"
-#include "platform/ui/layouts/VerticalLayout.h"
 #include "platform/ui/styles/ClassReference.h"
 #include "ui/renderers/NotificationRenderer.h"
+#include "ui/views/ScreenParts.h"
 #include "ui/views/notifications/NotificationsMainPresenter.h"
 
 namespace tivora::ui::views {
 
-using components::raw::TopBarBase;
-
 NotificationsMain::NotificationsMain()
 {
-    auto column = std::make_unique<platform::ui::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
-    setLayout(std::move(column));
-
-    auto bar = std::make_unique<components::raw::TopBarList>();
+    setLayout(screenColumn());
+    auto bar = backBar<components::raw::TopBarList>(TITLE, model_, back_);
     bar->showAdd = false;
     bar->showEdit = false;
-    bar->setTitle(TITLE);
     topBar_ = addElement(std::move(bar));
-    back_ = topBar_->listen(TopBarBase::CANCEL, [this](platform::events::Event&) {
-        if (model_)
-            model_->goBack();
-    });
 
     auto list = std::make_unique<components::PromptList>();
     list->setStyleName(LIST_STYLE);

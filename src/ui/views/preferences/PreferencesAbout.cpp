@@ -6,7 +6,7 @@
 #include "components/Label.h"
 #include "components/Text.h"
 #include "components/raw/TopBarPreference.h"
-#include "platform/ui/layouts/VerticalLayout.h"
+#include "ui/views/ScreenParts.h"
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 
 #ifndef TIVORA_VERSION
@@ -67,18 +67,9 @@ QString PreferencesAbout::versionText()
 
 PreferencesAbout::PreferencesAbout()
 {
-    auto column = std::make_unique<platform::ui::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
-    setLayout(std::move(column));
+    setLayout(screenColumn());
 
-    auto bar = std::make_unique<components::raw::TopBarPreference>();
-    bar->setTitle(TITLE);
-    topBar_ = addElement(std::move(bar));
-    back_ = topBar_->listen(components::raw::TopBarBase::CANCEL, [this](platform::events::Event&) {
-        if (model_)
-            model_->goBack();
-    });
+    topBar_ = addElement(backBar<components::raw::TopBarPreference>(TITLE, model_, back_));
 
     std::vector<std::unique_ptr<platform::ui::LightElement>> lines;
     lines.push_back(line(APP_NAME, "aboutName"));

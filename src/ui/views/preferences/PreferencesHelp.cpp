@@ -1,7 +1,7 @@
 #include "ui/views/preferences/PreferencesHelp.h"
 
 #include "components/raw/TopBarPreference.h"
-#include "platform/ui/layouts/VerticalLayout.h"
+#include "ui/views/ScreenParts.h"
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 
 namespace tivora::ui::views {
@@ -9,18 +9,9 @@ namespace tivora::ui::views {
 PreferencesHelp::PreferencesHelp(std::string helpAddress, std::unique_ptr<WebView> webView)
     : helpAddress_(std::move(helpAddress))
 {
-    auto column = std::make_unique<platform::ui::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
-    setLayout(std::move(column));
+    setLayout(screenColumn());
 
-    auto bar = std::make_unique<components::raw::TopBarPreference>();
-    bar->setTitle(TITLE);
-    topBar_ = addElement(std::move(bar));
-    back_ = topBar_->listen(components::raw::TopBarBase::CANCEL, [this](platform::events::Event&) {
-        if (model_)
-            model_->goBack();
-    });
+    topBar_ = addElement(backBar<components::raw::TopBarPreference>(TITLE, model_, back_));
 
     if (!webView)
         webView = std::make_unique<StubWebView>();

@@ -6,8 +6,8 @@
 #include "events/InjectionEvent.h"
 #include "model/constants/NavigationSection.h"
 #include "platform/ui/MouseEvent.h"
-#include "platform/ui/layouts/VerticalLayout.h"
 #include "shell/NavigationBaseManager.h"
+#include "ui/views/ScreenParts.h"
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 #include "ui/views/preferences/PreferencesMenuEntry.h"
 
@@ -17,18 +17,9 @@ using NS = model::NavigationSection;
 
 PreferencesMenu::PreferencesMenu()
 {
-    auto column = std::make_unique<platform::ui::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(platform::ui::HorizontalAlign::Justify);
-    setLayout(std::move(column));
+    setLayout(screenColumn());
 
-    auto bar = std::make_unique<components::raw::TopBarPreference>();
-    bar->setTitle(TITLE);
-    topBar_ = addElement(std::move(bar));
-    back_ = topBar_->listen(components::raw::TopBarBase::CANCEL, [this](platform::events::Event&) {
-        if (model_)
-            model_->goBack();
-    });
+    topBar_ = addElement(backBar<components::raw::TopBarPreference>(TITLE, model_, back_));
     spacer_ = addElement(std::make_unique<platform::ui::LightElement>());
 
     account_ = addEntry(NS::TIVORA_SYNC, accountTaps_, [](PreferencesMenu& menu) {
