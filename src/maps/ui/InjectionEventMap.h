@@ -31,8 +31,12 @@ public:
 
 private:
     void injectIntoTaskEditor();
+    // The editor's screens, each given the editor's presenter when first shown.
+    void injectIntoTaskEditorScreens();
+    template <typename V> void editorScreen();
     void injectIntoSettings(Links links);
-    // The screens of this map, each given its shared presenter when first shown.
+    // The main menu, the activity list and the settings screens, each given its shared
+    // presenter when first shown.
     void injectIntoScreens();
 };
 
