@@ -103,14 +103,20 @@ NavigationBaseManager::NavigationBaseManager(platform::events::EventDispatcher& 
 
 NavigationBaseManager::~NavigationBaseManager() = default;
 
-void NavigationBaseManager::preferencesSetup()
+const std::vector<SettingsMenuItem>& NavigationBaseManager::standardSettingsEntries()
 {
-    settingsMenuItems_.assign(std::make_shared<SettingsList>(std::vector<SettingsMenuItem>{
+    static const std::vector<SettingsMenuItem> entries{
         {NS::TIVORA_SYNC, "TivoraSync", "Sign in to your TivoraSync account"},
         sharingEntry(),
         {NS::HELP, "Helpful Tips", "Quick tips to help you learn Tivora"},
         {NS::ABOUT, "About", "Give credit where the credit is due"},
-    }));
+    };
+    return entries;
+}
+
+void NavigationBaseManager::preferencesSetup()
+{
+    settingsMenuItems_.assign(std::make_shared<SettingsList>(standardSettingsEntries()));
 }
 
 std::uint32_t NavigationBaseManager::todayAlertCount() const

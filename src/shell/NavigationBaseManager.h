@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "data/KeyedResult.h"
 #include "model/vos/Context.h"
@@ -56,6 +57,9 @@ public:
     const RowsPtr& menuItems() const { return menuItems_.get(); }
     const platform::binding::Property<RowsPtr>& menuItemsProperty() const { return menuItems_; }
     void setMenuItems(RowsPtr rows) { menuItems_.setAndAnnounce(std::move(rows)); }
+    // The settings entries a user without an account has, as the model starts with
+    // them; the settings menu names its entries after them.
+    static const std::vector<SettingsMenuItem>& standardSettingsEntries();
     // The settings entries. The setter always announces.
     const SettingsPtr& settingsMenuItems() const { return settingsMenuItems_.get(); }
     const platform::binding::Property<SettingsPtr>& settingsMenuItemsProperty() const { return settingsMenuItems_; }

@@ -13,8 +13,14 @@
 #include "shell/NavigationManager.h"
 #include "sync/SyncManager.h"
 #include "sync/UserManager.h"
+#include "ui/views/menu/Menu.h"
+#include "ui/views/notifications/NotificationsMain.h"
 #include "ui/views/notifications/NotificationsMainPresenter.h"
+#include "ui/views/preferences/PreferencesAbout.h"
+#include "ui/views/preferences/PreferencesHelp.h"
 #include "ui/views/preferences/PreferencesMainPresenter.h"
+#include "ui/views/preferences/PreferencesMenu.h"
+#include "ui/views/preferences/PreferencesTivoraSync.h"
 #include "ui/views/preferences/SharePresenter.h"
 #include "ui/views/preferences/SyncPresenter.h"
 #include "ui/views/taskEdit/DueDateEdit.h"
@@ -61,6 +67,23 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     injectIntoSettings(std::move(links));
     injectIntoTaskEditor();
     injectIntoTaskEditorScreens();
+    injectIntoScreens();
+}
+
+void InjectionEventMap::injectIntoScreens()
+{
+    namespace views = tivora::ui::views;
+    injectOnShow<views::Menu>([this](views::Menu& view) { view.setModel(&build<MenuPresenter>()); });
+    injectOnShow<views::NotificationsMain>(
+        [this](views::NotificationsMain& view) { view.setModel(&build<NotificationsMainPresenter>()); });
+    injectOnShow<views::PreferencesMenu>(
+        [this](views::PreferencesMenu& view) { view.setModel(&build<PreferencesMainPresenter>()); });
+    injectOnShow<views::PreferencesAbout>(
+        [this](views::PreferencesAbout& view) { view.setModel(&build<PreferencesMainPresenter>()); });
+    injectOnShow<views::PreferencesHelp>(
+        [this](views::PreferencesHelp& view) { view.setModel(&build<PreferencesMainPresenter>()); });
+    injectOnShow<views::PreferencesTivoraSync>(
+        [this](views::PreferencesTivoraSync& view) { view.setModel(&build<SyncPresenter>()); });
 }
 
 void InjectionEventMap::injectIntoSettings(Links links)

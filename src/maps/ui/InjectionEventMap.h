@@ -12,8 +12,8 @@ namespace tivora::maps::ui {
 // list (which makes the add button's new task) and the current section, in that order,
 // when it is built. The presenters of the task editor, the activity list and the
 // settings, account and sharing screens take their managers' values the same way; the
-// editor's also hears the answers of the grouping requests. The screens' own lists
-// come with the screens.
+// editor's also hears the answers of the grouping requests. The main menu, the
+// activity list and the settings screens are given their presenters when first shown.
 class InjectionEventMap : public platform::maps::EventMap
 {
 public:
@@ -35,6 +35,9 @@ private:
     void injectIntoTaskEditorScreens();
     template <typename V> void editorScreen();
     void injectIntoSettings(Links links);
+    // The main menu, the activity list and the settings screens, each given its shared
+    // presenter when first shown.
+    void injectIntoScreens();
 };
 
 } // namespace tivora::maps::ui
