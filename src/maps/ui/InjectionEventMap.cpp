@@ -17,7 +17,12 @@
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 #include "ui/views/preferences/SharePresenter.h"
 #include "ui/views/preferences/SyncPresenter.h"
+#include "ui/views/taskEdit/TagEdit.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
+#include "ui/views/taskEdit/context/ContextEditItem.h"
+#include "ui/views/taskEdit/context/ContextEditList.h"
+#include "ui/views/taskEdit/project/ProjectEditItem.h"
+#include "ui/views/taskEdit/project/ProjectEditList.h"
 
 namespace tivora::maps::ui {
 
@@ -51,6 +56,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     });
     injectIntoSettings(std::move(links));
     injectIntoTaskEditor();
+    injectIntoPickers();
 }
 
 void InjectionEventMap::injectIntoSettings(Links links)
@@ -132,6 +138,17 @@ void InjectionEventMap::injectIntoTaskEditor()
         listenOn(presenter, ProjectStateEvent::DELETE_RESULT, &TaskEditPresenter::projectDeletedResult);
         listenOn(presenter, TagStateEvent::ADD_RESULT, &TaskEditPresenter::tagAddedResult);
     });
+}
+
+// The project, context and tag pickers share the editor's presenter.
+void InjectionEventMap::injectIntoPickers()
+{
+    using namespace tivora::ui::views;
+    injectOnShow<ProjectEditList>([this](ProjectEditList& view) { view.setModel(&build<TaskEditPresenter>()); });
+    injectOnShow<ProjectEditItem>([this](ProjectEditItem& view) { view.setModel(&build<TaskEditPresenter>()); });
+    injectOnShow<ContextEditList>([this](ContextEditList& view) { view.setModel(&build<TaskEditPresenter>()); });
+    injectOnShow<ContextEditItem>([this](ContextEditItem& view) { view.setModel(&build<TaskEditPresenter>()); });
+    injectOnShow<TagEdit>([this](TagEdit& view) { view.setModel(&build<TaskEditPresenter>()); });
 }
 
 } // namespace tivora::maps::ui

@@ -31,6 +31,7 @@ public:
 
 private:
     void injectIntoTaskEditor();
+    void injectIntoPickers();
     void injectIntoSettings(Links links);
 };
 

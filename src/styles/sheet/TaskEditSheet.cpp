@@ -1,8 +1,63 @@
 #include "styles/sheet/TaskEditSheet.h"
 
+#include "platform/ui/Fonts.h"
+#include "skins/PickerListSkin.h"
+#include "styles/sheet/SheetPictures.h"
+
 namespace tivora::styles {
 
-// Its screens and widgets come with their selectors; until then it declares none.
-void TaskEditSheet::declare(SheetWriter&) {}
+namespace {
+
+using platform::ui::ClassReference;
+using platform::ui::StyleValue;
+
+// The project, context and tag pickers: white screens, full-width rows with a line
+// under each and a grey arrow to the item's own screen, and the tags as rounded pills
+// that turn blue while on.
+void declarePickers(SheetWriter& s)
+{
+    auto phone = [&s](const char* kind, const char* name) {
+        return SheetPictures::phone(kind, s.densityClass(), name);
+    };
+    auto cut = [](std::vector<int> slices) {
+        return StyleValue(std::vector<StyleValue>(slices.begin(), slices.end()));
+    };
+    s.rule("PickerScreen", {
+                               {"backgroundColor", StyleValue::rgb(0xFFFFFF)},
+                               {"contentPadding", s.d(12, 18, 24)},
+                               {"contentGap", s.d(20, 30, 40)},
+                           });
+    s.rule(".pickerScreenList", {{"skinClass", ClassReference::of<skins::PickerListSkin>("PickerListSkin")}});
+    s.rule(".pickerScreenRow", {
+                                   {"drillDownStyle", "pickerDrillDown"},
+                                   {"separatorSize", s.d(1, 1, 2)},
+                               });
+    s.rule(".pickerDrillDown", {
+                                   {"icon", phone("static", "picker_drill_down")},
+                                   {"paddingLeft", s.d(16, 24, 32)},
+                                   {"paddingRight", s.d(16, 24, 32)},
+                               });
+    s.rule(".tagToggle", {
+                             {"background", phone("tiled", s.d("tag_up_10_40", "tag_up_12_63", "tag_up_20_80"))},
+                             {"slices", s.d(cut({10, -1, 50, -1}), cut({12, -1, 75, -1}), cut({20, -1, 100, -1}))},
+                             {"minHeight", s.d(26, 39, 52)},
+                             {"paddingLeft", s.d(14, 21, 28)},
+                             {"paddingRight", s.d(14, 21, 28)},
+                             {"fontFamily", platform::ui::Fonts::SANS},
+                             {"fontSize", s.d(14, 21, 28)},
+                             {"fontWeight", "normal"},
+                             {"color", StyleValue::rgb(0x1F2933)},
+                         });
+    const StyleValue on = phone("tiled", s.d("tag_selected_10_40", "tag_selected_12_63", "tag_selected_20_80"));
+    for (const char* chosen : {".tagToggle:down", ".tagToggle:selected", ".tagToggle:downSelected"})
+        s.rule(chosen, {{"background", on}, {"color", StyleValue::rgb(0xFFFFFF)}});
+}
+
+} // namespace
+
+void TaskEditSheet::declare(SheetWriter& s)
+{
+    declarePickers(s);
+}
 
 } // namespace tivora::styles

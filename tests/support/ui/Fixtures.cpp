@@ -8,6 +8,7 @@
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
+#include "support/ui/PickerScreens.h"
 #include "support/ui/PlatformDemo.h"
 #include "support/ui/RawControlsScreen.h"
 #include "support/ui/ScrollerScreen.h"
@@ -33,6 +34,9 @@ const std::vector<Fixture>& fixtures()
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
         {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
+        {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
+        {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
+        {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
