@@ -24,4 +24,10 @@ void LateInjectionStack::setInjected(bool injected)
     selectedElement()->dispatchEvent(injection);
 }
 
+void LateInjectionStack::setActive(bool active)
+{
+    if (auto* shown = dynamic_cast<layouts::IActiveView*>(selectedElement()))
+        shown->setActive(active);
+}
+
 } // namespace tivora::ui::views

@@ -29,6 +29,12 @@ void PickerScreen::setModel(TaskEditPresenter* model)
         showModel();
 }
 
+void PickerScreen::setActive(bool active)
+{
+    if (!active && model_ && created_)
+        showModel();
+}
+
 void PickerScreen::whenModel(const char* type, std::function<void()> handler)
 {
     modelListeners_.push_back(

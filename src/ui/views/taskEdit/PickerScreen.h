@@ -8,6 +8,7 @@
 
 #include "components/InputTopBar.h"
 #include "components/raw/TopBarEdit.h"
+#include "layouts/IActiveView.h"
 #include "model/interfaces/ILateInjection.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/Shape.h"
@@ -20,11 +21,12 @@ class TaskEditPresenter;
 // A screen of the task editor's pickers: a column with the editor's top bar ("Cancel"
 // at the left, "Done" at the right) over the screen's own controls, on a plain
 // background. It is given the shared presenter in `model` when it is first shown and
-// shows only what the presenter holds.
+// shows only what the presenter holds: slid away, by whatever step, it shows the
+// presenter's values again, so what was touched and not confirmed is gone next time.
 //
 // Styles: "backgroundColor" (the screen's paper), "contentPadding" and "contentGap"
 // (around and between the controls of a content group).
-class PickerScreen : public platform::ui::LayoutGroup, public model::ILateInjection
+class PickerScreen : public platform::ui::LayoutGroup, public model::ILateInjection, public layouts::IActiveView
 {
     TIVORA_STYLE_TYPE(PickerScreen, LayoutGroup)
 
@@ -40,6 +42,8 @@ public:
 
     bool injected() const override { return injected_; }
     void setInjected(bool injected) override { injected_ = injected; }
+
+    void setActive(bool active) override;
 
     components::raw::TopBarEdit* topBar() const { return topBar_; }
 

@@ -92,11 +92,8 @@ void TagEdit::done()
 void TagEdit::cancel()
 {
     dropFocus();
-    if (!model())
-        return;
-    model()->goBack();
-    // Nothing is announced on a Cancel: the toggles go back to the task's tags here.
-    showSelection();
+    if (model())
+        model()->goBack();
 }
 
 } // namespace tivora::ui::views

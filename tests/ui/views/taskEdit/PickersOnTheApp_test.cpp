@@ -297,6 +297,21 @@ TEST_F(PickersOnTheApp, DoneOnTheListChoosesTheTappedRowAndCancelKeepsTheTasks)
     EXPECT_TRUE(working().isProcessed());
 }
 
+TEST_F(PickersOnTheApp, TheBackKeyStepsBackChoosingNothing)
+{
+    open(taskIn("Work"), NS::PROJECTS_EDIT_LIST);
+    tap(row(projectList(), 0));
+    phone.stage().keys().down({Qt::Key_Back, Qt::NoModifier, {}, false});
+    phone.stage().keys().up({Qt::Key_Back, Qt::NoModifier, {}, false});
+    settle();
+    EXPECT_EQ(current(), NS::TASK_EDIT_MAIN);
+    EXPECT_EQ(working().projectName(), "Work");
+    EXPECT_FALSE(working().isProcessed());
+    goTo(NS::PROJECTS_EDIT_LIST);
+    EXPECT_EQ(rowLabel(projectList(), projectList().projectList()->selectedIndex()), "Work")
+        << "the tap not confirmed is gone";
+}
+
 TEST_F(PickersOnTheApp, RenamingToAnotherProjectsNameChoosesItAndKeepsBothNames)
 {
     open(taskIn(""), NS::PROJECTS_EDIT_LIST);
