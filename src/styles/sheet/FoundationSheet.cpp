@@ -275,6 +275,8 @@ void FoundationSheet::declare(SheetWriter& s)
                                 {"fontFamily", platform::ui::Fonts::SANS},
                                 {"fontSize", s.d(16, 24, 32)},
                                 {"fontWeight", "bold"},
+                                // Wrapped lines of bold text need air between them.
+                                {"leading", s.d(3, 4, 6)},
                                 {"color", color(PAPER)},
                             });
 }

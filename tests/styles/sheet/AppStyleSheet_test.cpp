@@ -187,7 +187,8 @@ TEST(AppStyleSheetTest, DensityPicksItsColumn)
     EXPECT_EQ(fontSizes[480], 14);
 }
 
-// The notice's looks per density: its paddings and white bold text; the panel's
+// The notice's looks per density: its paddings, white bold text with air between
+// wrapped lines; the panel's
 // opacity is left to the notice.
 TEST(AppStyleSheetTest, NoticeDeclarationsPerDensity)
 {
@@ -197,8 +198,10 @@ TEST(AppStyleSheetTest, NoticeDeclarationsPerDensity)
         int side;
         int above;
         int fontSize;
+        int leading;
     };
-    for (const Case& c : std::vector<Case>{{160, 10, 6, 16}, {240, 15, 9, 24}, {320, 20, 12, 32}, {120, 10, 6, 16}}) {
+    for (const Case& c :
+         std::vector<Case>{{160, 10, 6, 16, 3}, {240, 15, 9, 24, 4}, {320, 20, 12, 32, 6}, {120, 10, 6, 16, 3}}) {
         ui::StyleSheet sheet;
         AppStyleSheet::load(sheet, c.density);
         const ui::StyleDeclaration* notice = sheet.find("SuccessNotice");
@@ -208,6 +211,7 @@ TEST(AppStyleSheetTest, NoticeDeclarationsPerDensity)
         EXPECT_EQ(notice->getStyle("paddingTop"), ui::StyleValue(c.above)) << c.density;
         EXPECT_EQ(notice->getStyle("paddingBottom"), ui::StyleValue(c.above)) << c.density;
         EXPECT_EQ(notice->getStyle("fontSize"), ui::StyleValue(c.fontSize)) << c.density;
+        EXPECT_EQ(notice->getStyle("leading"), ui::StyleValue(c.leading)) << c.density;
         EXPECT_EQ(notice->getStyle("fontWeight"), ui::StyleValue("bold"));
         EXPECT_EQ(notice->getStyle("fontFamily"), ui::StyleValue("_sans"));
         EXPECT_EQ(notice->getStyle("color").color(), 0xFFFFFFu);
