@@ -1,5 +1,12 @@
 #include "styles/sheet/TaskEditSheet.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/BitmapData.h"
+#include "platform/ui/EmbeddedPictures.h"
 #include "platform/ui/Fonts.h"
 #include "skins/PickerListSkin.h"
 #include "styles/sheet/SheetPictures.h"
@@ -10,6 +17,24 @@ namespace {
 
 using platform::ui::ClassReference;
 using platform::ui::StyleValue;
+
+// The grey arrow of the style set's drill-down menu rows, which the sheet's own images
+// do not hold; one value a density.
+const StyleValue& drillDownArrow(int densityClass)
+{
+    static std::map<int, StyleValue> values;
+    const int density = densityClass == 240 || densityClass == 320 ? densityClass : 160;
+    auto known = values.find(density);
+    if (known != values.end())
+        return known->second;
+    const std::string name = "drillDownArrow_background_" + std::to_string(density);
+    ClassReference reference = ClassReference::factory(name, [name]() -> std::unique_ptr<platform::ui::DisplayObject> {
+        namespace pictures = platform::ui::EmbeddedPictures;
+        std::shared_ptr<platform::ui::BitmapData> pixels = pictures::bitmapOf(pictures::styleAsset(name));
+        return pixels ? std::make_unique<platform::ui::Bitmap>(std::move(pixels)) : nullptr;
+    });
+    return values.emplace(density, StyleValue(std::move(reference))).first->second;
+}
 
 // The project, context and tag pickers: white screens, full-width rows with a line
 // under each and a grey arrow to the item's own screen, and the tags as rounded pills
@@ -33,7 +58,7 @@ void declarePickers(SheetWriter& s)
                                    {"separatorSize", s.d(1, 1, 2)},
                                });
     s.rule(".pickerDrillDown", {
-                                   {"icon", phone("static", "picker_drill_down")},
+                                   {"icon", drillDownArrow(s.densityClass())},
                                    {"paddingLeft", s.d(16, 24, 32)},
                                    {"paddingRight", s.d(16, 24, 32)},
                                });
