@@ -17,12 +17,21 @@
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 #include "ui/views/preferences/SharePresenter.h"
 #include "ui/views/preferences/SyncPresenter.h"
+#include "ui/views/taskEdit/DueDateEdit.h"
+#include "ui/views/taskEdit/EnergyEdit.h"
+#include "ui/views/taskEdit/FlagEdit.h"
+#include "ui/views/taskEdit/NotesEdit.h"
+#include "ui/views/taskEdit/ScheduleEdit.h"
 #include "ui/views/taskEdit/TagEdit.h"
+#include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
+#include "ui/views/taskEdit/TimeEditOptions.h"
+#include "ui/views/taskEdit/TitleEdit.h"
 #include "ui/views/taskEdit/context/ContextEditItem.h"
 #include "ui/views/taskEdit/context/ContextEditList.h"
 #include "ui/views/taskEdit/project/ProjectEditItem.h"
 #include "ui/views/taskEdit/project/ProjectEditList.h"
+#include "ui/views/taskEdit/time/TimeEditCustom.h"
 
 namespace tivora::maps::ui {
 
@@ -56,7 +65,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     });
     injectIntoSettings(std::move(links));
     injectIntoTaskEditor();
-    injectIntoPickers();
+    injectIntoTaskEditorScreens();
 }
 
 void InjectionEventMap::injectIntoSettings(Links links)
@@ -140,15 +149,28 @@ void InjectionEventMap::injectIntoTaskEditor()
     });
 }
 
-// The project, context and tag pickers share the editor's presenter.
-void InjectionEventMap::injectIntoPickers()
+template <typename V> void InjectionEventMap::editorScreen()
 {
-    using namespace tivora::ui::views;
-    injectOnShow<ProjectEditList>([this](ProjectEditList& view) { view.setModel(&build<TaskEditPresenter>()); });
-    injectOnShow<ProjectEditItem>([this](ProjectEditItem& view) { view.setModel(&build<TaskEditPresenter>()); });
-    injectOnShow<ContextEditList>([this](ContextEditList& view) { view.setModel(&build<TaskEditPresenter>()); });
-    injectOnShow<ContextEditItem>([this](ContextEditItem& view) { view.setModel(&build<TaskEditPresenter>()); });
-    injectOnShow<TagEdit>([this](TagEdit& view) { view.setModel(&build<TaskEditPresenter>()); });
+    injectOnShow<V>([this](V& view) { view.setModel(&build<TaskEditPresenter>()); });
+}
+
+void InjectionEventMap::injectIntoTaskEditorScreens()
+{
+    namespace views = tivora::ui::views;
+    editorScreen<views::TaskEditMenu>();
+    editorScreen<views::TitleEdit>();
+    editorScreen<views::DueDateEdit>();
+    editorScreen<views::ScheduleEdit>();
+    editorScreen<views::NotesEdit>();
+    editorScreen<views::EnergyEdit>();
+    editorScreen<views::FlagEdit>();
+    editorScreen<views::TimeEditOptions>();
+    editorScreen<views::TimeEditCustom>();
+    editorScreen<views::ProjectEditList>();
+    editorScreen<views::ProjectEditItem>();
+    editorScreen<views::ContextEditList>();
+    editorScreen<views::ContextEditItem>();
+    editorScreen<views::TagEdit>();
 }
 
 } // namespace tivora::maps::ui

@@ -6,6 +6,7 @@
 #include "support/ui/BarsRowsScreen.h"
 #include "support/ui/CalloutScreen.h"
 #include "support/ui/ComponentScreen.h"
+#include "support/ui/EditorScreens.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
 #include "support/ui/PickerScreens.h"
@@ -34,6 +35,9 @@ const std::vector<Fixture>& fixtures()
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
         {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
+        {"editor-menu", [](StageHarness& harness) { EditorScreens::editorMenu(harness); }},
+        {"due-date", [](StageHarness& harness) { EditorScreens::dueDate(harness); }},
+        {"flag", [](StageHarness& harness) { EditorScreens::flag(harness); }},
         {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
         {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
         {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},
