@@ -28,10 +28,15 @@
 #include "ui/views/taskEdit/FlagEdit.h"
 #include "ui/views/taskEdit/NotesEdit.h"
 #include "ui/views/taskEdit/ScheduleEdit.h"
+#include "ui/views/taskEdit/TagEdit.h"
 #include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
 #include "ui/views/taskEdit/TimeEditOptions.h"
 #include "ui/views/taskEdit/TitleEdit.h"
+#include "ui/views/taskEdit/context/ContextEditItem.h"
+#include "ui/views/taskEdit/context/ContextEditList.h"
+#include "ui/views/taskEdit/project/ProjectEditItem.h"
+#include "ui/views/taskEdit/project/ProjectEditList.h"
 #include "ui/views/taskEdit/time/TimeEditCustom.h"
 
 namespace tivora::maps::ui {
@@ -184,6 +189,11 @@ void InjectionEventMap::injectIntoTaskEditorScreens()
     editorScreen<views::FlagEdit>();
     editorScreen<views::TimeEditOptions>();
     editorScreen<views::TimeEditCustom>();
+    editorScreen<views::ProjectEditList>();
+    editorScreen<views::ProjectEditItem>();
+    editorScreen<views::ContextEditList>();
+    editorScreen<views::ContextEditItem>();
+    editorScreen<views::TagEdit>();
 }
 
 } // namespace tivora::maps::ui

@@ -9,6 +9,7 @@
 #include "support/ui/EditorScreens.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
+#include "support/ui/PickerScreens.h"
 #include "support/ui/PlatformDemo.h"
 #include "support/ui/RawControlsScreen.h"
 #include "support/ui/RowsScreen.h"
@@ -39,6 +40,9 @@ const std::vector<Fixture>& fixtures()
         {"editor-menu", [](StageHarness& harness) { EditorScreens::editorMenu(harness); }},
         {"due-date", [](StageHarness& harness) { EditorScreens::dueDate(harness); }},
         {"flag", [](StageHarness& harness) { EditorScreens::flag(harness); }},
+        {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
+        {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
+        {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));

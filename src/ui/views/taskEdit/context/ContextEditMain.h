@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/views/taskEdit/LateInjectionStack.h"
+
+namespace tivora::ui::views {
+
+// The context picker of the task editor ("context-edit"): the context list, then the screen of one
+// context, sliding between them.
+class ContextEditMain final : public LateInjectionStack
+{
+public:
+    ContextEditMain();
+};
+
+} // namespace tivora::ui::views
