@@ -9,11 +9,23 @@
 #include "ui/views/taskEdit/FlagEdit.h"
 #include "ui/views/taskEdit/NotesEdit.h"
 #include "ui/views/taskEdit/ScheduleEdit.h"
+#include "ui/views/taskEdit/TagEdit.h"
 #include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TimeEditMain.h"
 #include "ui/views/taskEdit/TitleEdit.h"
+#include "ui/views/taskEdit/context/ContextEditMain.h"
+#include "ui/views/taskEdit/project/ProjectEditMain.h"
 
 namespace tivora::ui::views {
+
+TaskEditMain::Pickers TaskEditMain::standardPickers()
+{
+    Pickers pickers;
+    pickers.projects = [] { return std::make_unique<ProjectEditMain>(); };
+    pickers.contexts = [] { return std::make_unique<ContextEditMain>(); };
+    pickers.tags = [] { return std::make_unique<TagEdit>(); };
+    return pickers;
+}
 
 TaskEditMain::TaskEditMain(Pickers pickers)
     : ForwardingViewStack(model::NavigationSection::TASK_EDIT, std::make_unique<layouts::SmartSlideLayout>(),

@@ -9,7 +9,8 @@ namespace tivora::ui::views {
 
 // The task editor: the stack "edit-task" of the editor menu and one screen per field,
 // sliding forward from the right and back from the left. The pickers of projects,
-// contexts and tags are made by the factories given; a picker without one is left out.
+// contexts and tags are made by the factories given (the app's own pickers unless told
+// otherwise); a picker without one is left out.
 class TaskEditMain final : public ForwardingViewStack
 {
 public:
@@ -21,7 +22,10 @@ public:
         ViewFactory tags;
     };
 
-    explicit TaskEditMain(Pickers pickers = {});
+    // The project, context and tag pickers the app shows.
+    static Pickers standardPickers();
+
+    explicit TaskEditMain(Pickers pickers = standardPickers());
 
 private:
     static Views makeViews(Pickers pickers);

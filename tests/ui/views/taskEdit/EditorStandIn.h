@@ -11,7 +11,7 @@
 #include "model/constants/NavigationSection.h"
 #include "model/interfaces/ILateInjection.h"
 #include "platform/ui/core/UIComponent.h"
-#include "ui/views/taskEdit/LateInjectionStack.h"
+#include "ui/views/taskEdit/ForwardingViewStack.h"
 #include "ui/views/taskEdit/TagEdit.h"
 #include "ui/views/taskEdit/context/ContextEditMain.h"
 #include "ui/views/taskEdit/project/ProjectEditMain.h"
@@ -40,11 +40,11 @@ private:
 // The "main" stack: the main view, then the editor stack "edit-task" with a stand-in
 // for its menu and the three pickers. Like the main view it announces "lateInjection"
 // on itself once created, and so takes the navigator.
-class MainStandIn : public LateInjectionStack
+class MainStandIn : public ForwardingViewStack
 {
 public:
     MainStandIn()
-        : LateInjectionStack(model::NavigationSection::MAIN, std::make_unique<layouts::SlideLayout>(), views())
+        : ForwardingViewStack(model::NavigationSection::MAIN, std::make_unique<layouts::SlideLayout>(), views())
     {
         created_ = listen(CREATION_COMPLETE, [this](platform::events::Event&) {
             events::InjectionEvent injection;
@@ -52,7 +52,7 @@ public:
         });
     }
 
-    LateInjectionStack& editor() const { return static_cast<LateInjectionStack&>(*elements().at(1)); }
+    ForwardingViewStack& editor() const { return static_cast<ForwardingViewStack&>(*elements().at(1)); }
     template <typename T> T& screen() const
     {
         for (auto* view : editor().elements())
@@ -72,7 +72,7 @@ private:
         editor.push_back(std::make_unique<TagEdit>());
         std::vector<std::unique_ptr<platform::ui::LightElement>> main;
         main.push_back(std::make_unique<StandInScreen>(S::NavigationSection::MAIN_VIEW));
-        main.push_back(std::make_unique<LateInjectionStack>(
+        main.push_back(std::make_unique<ForwardingViewStack>(
             S::NavigationSection::TASK_EDIT, std::make_unique<layouts::SmartSlideLayout>(), std::move(editor)));
         return main;
     }

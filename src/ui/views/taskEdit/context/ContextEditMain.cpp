@@ -8,8 +8,8 @@
 namespace tivora::ui::views {
 
 ContextEditMain::ContextEditMain()
-    : LateInjectionStack(model::NavigationSection::CONTEXT_EDIT, std::make_unique<layouts::SlideLayout>(),
-                         viewsOf<ContextEditList, ContextEditItem>())
+    : ForwardingViewStack(model::NavigationSection::CONTEXT_EDIT, std::make_unique<layouts::SlideLayout>(),
+                          viewsOf<ContextEditList, ContextEditItem>())
 {}
 
 } // namespace tivora::ui::views

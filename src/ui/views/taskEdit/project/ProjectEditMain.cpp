@@ -8,8 +8,8 @@
 namespace tivora::ui::views {
 
 ProjectEditMain::ProjectEditMain()
-    : LateInjectionStack(model::NavigationSection::PROJECTS_EDIT, std::make_unique<layouts::SlideLayout>(),
-                         viewsOf<ProjectEditList, ProjectEditItem>())
+    : ForwardingViewStack(model::NavigationSection::PROJECTS_EDIT, std::make_unique<layouts::SlideLayout>(),
+                          viewsOf<ProjectEditList, ProjectEditItem>())
 {}
 
 } // namespace tivora::ui::views
