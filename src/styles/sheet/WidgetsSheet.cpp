@@ -123,6 +123,83 @@ void WidgetsSheet::declare(SheetWriter& s)
                {"verticalScrollPolicy", "auto"},
            });
 
+    // The duration wheels turn up and down only; the day strip runs sideways only.
+    s.rule(".wheelScroller", {
+                                 {"interactionMode", "touch"},
+                                 {"verticalScrollPolicy", "auto"},
+                                 {"horizontalScrollPolicy", "off"},
+                             });
+    s.rule(".dayStripScroller", {
+                                    {"interactionMode", "touch"},
+                                    {"horizontalScrollPolicy", "on"},
+                                    {"verticalScrollPolicy", "off"},
+                                });
+    // Five rows of wheels on a white face whose middle row is the selection band; the
+    // picker's top and bottom paddings are equal, so the face's band and the wheels'
+    // meet.
+    s.rule("Wheel", {
+                        {"selectionHeight", s.d(40, 60, 80)},
+                        {"paddingLeft", s.d(6, 9, 12)},
+                        {"paddingRight", s.d(6, 9, 12)},
+                        {"fontFamily", platform::ui::Fonts::SANS},
+                        {"fontSize", s.d(16, 24, 32)},
+                        {"fontWeight", "bold"},
+                        {"color", StyleValue::rgb(0x1F2933)},
+                    });
+    s.rule("WheelPicker",
+           {
+               {"scrollerStyle", "wheelScroller"},
+               {"background", SheetPictures::phone(
+                                  "tiled", s.densityClass(),
+                                  s.d<std::string>("picker_wheels_4_32", "picker_wheels_6_48", "picker_wheels_8_64"))},
+               {"slices", s.d(numbers({4, -1, 36, -1}), numbers({6, -1, 54, -1}), numbers({8, -1, 72, -1}))},
+               {"divider", SheetPictures::phone("static", s.densityClass(), "picker_wheel_divider")},
+               {"minHeight", s.d(200, 300, 400)},
+               {"paddingLeft", s.d(12, 18, 24)},
+               {"paddingTop", 0},
+               {"paddingBottom", 0},
+               {"gap", s.d(4, 6, 8)},
+           });
+    s.rule("TimePicker", {
+                             {"buttonStyle", "timePickerButton"},
+                             {"paddingLeft", s.d(10, 15, 20)},
+                             {"paddingRight", s.d(10, 15, 20)},
+                             {"paddingTop", s.d(10, 15, 20)},
+                             {"paddingBottom", s.d(10, 15, 20)},
+                             {"gap", s.d(10, 15, 20)},
+                         });
+    // The picker's "No Custom Time" and "Done": the gray button, pressed darker.
+    s.rule(".timePickerButton",
+           {
+               {"background",
+                SheetPictures::phone("tiled", s.densityClass(),
+                                     s.d<std::string>("settings_gray_button_up_15_43", "settings_gray_button_up_22_66",
+                                                      "settings_gray_button_up_30_86"))},
+               {"slices", s.d(numbers({15, -1, 58, -1}), numbers({22, -1, 88, -1}), numbers({30, -1, 116, -1}))},
+               {"minWidth", s.d(73, 110, 146)},
+               {"minHeight", s.d(36, 54, 72)},
+               {"color", StyleValue::rgb(0xFFFFFF)},
+           });
+    s.rule(".timePickerButton:down",
+           {{"background",
+             SheetPictures::phone("tiled", s.densityClass(),
+                                  s.d<std::string>("settings_gray_button_down_15_43", "settings_gray_button_down_22_66",
+                                                   "settings_gray_button_down_30_86"))}});
+    // The Future days: cells of a fixed width; the room left of the first one, when
+    // the strip is pulled past its start, shows the pull picture.
+    s.rule(
+        "HorizontalInfinityList",
+        {
+            // The phone is touched, never pointed at: no arrows.
+            {"interactionMode", "touch"},
+            {"rowWidth", s.d(80, 120, 160)},
+            {"minHeight", s.d(48, 72, 96)},
+            {"background", SheetPictures::phone("tiled", s.densityClass(),
+                                                s.d<std::string>("future_pull_past_end_40", "future_pull_past_end_60",
+                                                                 "future_pull_past_end_80"))},
+            {"slices", s.d(numbers({40, -1, -1, -1}), numbers({60, -1, -1, -1}), numbers({80, -1, -1, -1}))},
+        });
+
     // Counters, the due pill, the done box, the switch and the spinner.
     auto staticPicture = [&s](const char* name) { return SheetPictures::phone("static", s.densityClass(), name); };
     counterRule(s, ".counterNormal", "normal", Half::Left, "normal");

@@ -6,6 +6,7 @@
 #include "support/ui/BarsRowsScreen.h"
 #include "support/ui/CalloutScreen.h"
 #include "support/ui/ComponentScreen.h"
+#include "support/ui/DayStripScreen.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
 #include "support/ui/PlatformDemo.h"
@@ -14,6 +15,7 @@
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
+#include "support/ui/TimePickerScreen.h"
 #include "support/ui/WidgetsScreen.h"
 
 namespace tivora::testing::ui {
@@ -33,6 +35,8 @@ const std::vector<Fixture>& fixtures()
         {"bars-rows", [](StageHarness& harness) { BarsRowsScreen::build(harness); }},
         {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
+        {"time-picker", [](StageHarness& harness) { TimePickerScreen::build(harness); }},
+        {"future-strip", [](StageHarness& harness) { DayStripScreen::build(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
