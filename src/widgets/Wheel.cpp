@@ -185,22 +185,26 @@ void Wheel::showText()
 {
     if (!text_)
         return;
-    text_->setText(labels_);
+    if (!leading_ && !labels_.isEmpty()) {
+        // The leading that makes the first line exactly a band high, measured on the
+        // first entry alone so that the block is laid out once. It keeps its fraction:
+        // the fonts' lines are fractional, and a whole leading would let every row
+        // drift from the band.
+        const QString sample = QString::fromStdString(dataProvider_[0]);
+        text_->setText(sample.isEmpty() ? labels_ : sample);
+    }
     if (!leading_ && !labels_.isEmpty() && text_->numLines() > 0) {
-        // The leading that makes the first line exactly a band high. It keeps its
-        // fraction: the fonts' lines are fractional, and a whole leading would let
-        // every row drift from the band.
         const platform::ui::LineMetrics first = text_->lineMetrics(0);
         leading_ = selectionHeight_ - (first.ascent + first.descent);
         platform::ui::TextFormat format = text_->defaultTextFormat();
         format.leading = *leading_;
         text_->setDefaultTextFormat(format);
-        text_->setText(labels_);
         // The ink of the first entry, from its baseline: the block is placed so that
         // this centre meets the band's.
-        const QRectF ink = QFontMetricsF(format.qfont()).tightBoundingRect(QString::fromStdString(dataProvider_[0]));
+        const QRectF ink = QFontMetricsF(format.qfont()).tightBoundingRect(text_->lineText(0));
         inkCentre_ = TextField::GUTTER + first.ascent + ink.center().y();
     }
+    text_->setText(labels_);
     placeText();
     announceContentHeight();
 }
