@@ -28,6 +28,8 @@ using platform::ui::StyleValue;
 
 // The app's accent: the selection band, primary buttons, a switch that is on.
 constexpr QRgb ACCENT = 0xFF2B6CB0;
+// Borders and separators on light screens.
+constexpr QRgb LINE = 0xFFD5DAE1;
 
 StyleValue numbers(std::vector<int> values)
 {
@@ -109,6 +111,47 @@ StyleValue tiled(const StyleValue& picture, std::vector<int> slices, const char*
     });
 }
 
+// A colour of a translucent picture as it shows on white.
+QRgb overWhite(QRgb color)
+{
+    const int alpha = qAlpha(color);
+    auto channel = [alpha](int value) { return (value * alpha + 255 * (255 - alpha)) / 255; };
+    return qRgb(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)));
+}
+
+// The wheels' face, `height` high: white, framed by a line above and below, with the
+// selection band (`band` high, in the middle) drawn in the dial picture's fill and
+// rules. Made from the dial picture, so the face needs no picture of its own.
+StyleValue wheelFaceOf(const StyleValue& dial, const std::string& dialName, int height, int band, int rule)
+{
+    return SheetPictures::derived(dialName + "#wheelFace" + std::to_string(height), dial,
+                                  [height, band, rule](const BitmapData& source) -> std::shared_ptr<BitmapData> {
+                                      const QRgb accent = source.getPixel32(source.width() / 2, 0);
+                                      const QRgb fill =
+                                          overWhite(source.getPixel32(source.width() / 2, source.height() / 2));
+                                      const int width = source.width();
+                                      auto face = std::make_shared<BitmapData>(width, height, false, 0xFFFFFFFF);
+                                      face->fillRect(QRect(0, 0, width, rule), LINE);
+                                      face->fillRect(QRect(0, height - rule, width, rule), LINE);
+                                      const int top = (height - band) / 2;
+                                      face->fillRect(QRect(0, top, width, band), fill);
+                                      face->fillRect(QRect(0, top, width, rule), accent);
+                                      face->fillRect(QRect(0, top + band - rule, width, rule), accent);
+                                      return face;
+                                  });
+}
+
+// A divider between two wheels: the separator line's colour, as thick as that line is
+// high, `height` long.
+StyleValue dividerOf(const StyleValue& separator, const std::string& separatorName, int height)
+{
+    return SheetPictures::derived(separatorName + "#divider" + std::to_string(height), separator,
+                                  [height](const BitmapData& line) -> std::shared_ptr<BitmapData> {
+                                      return std::make_shared<BitmapData>(line.height(), height, false,
+                                                                          line.getPixel32(0, 0));
+                                  });
+}
+
 } // namespace
 
 void WidgetsSheet::declare(SheetWriter& s)
@@ -146,15 +189,21 @@ void WidgetsSheet::declare(SheetWriter& s)
                         {"fontWeight", "bold"},
                         {"color", StyleValue::rgb(0x1F2933)},
                     });
+    const std::string dial =
+        s.d<std::string>("picker_with_dial_10_20", "picker_with_dial_15_30", "picker_with_dial_20_40");
+    const std::string dialPath = "phone/stretched/" + std::to_string(s.d(160, 240, 320)) + "/" + dial;
+    const std::string separatorPath =
+        "phone/stretched/" + std::to_string(s.d(160, 240, 320)) + "/list_view_separator_line";
+    const int faceHeight = s.d(200, 300, 400);
     s.rule("WheelPicker",
            {
                {"scrollerStyle", "wheelScroller"},
-               {"background", SheetPictures::phone(
-                                  "tiled", s.densityClass(),
-                                  s.d<std::string>("picker_wheels_4_32", "picker_wheels_6_48", "picker_wheels_8_64"))},
-               {"slices", s.d(numbers({4, -1, 36, -1}), numbers({6, -1, 54, -1}), numbers({8, -1, 72, -1}))},
-               {"divider", SheetPictures::phone("static", s.densityClass(), "picker_wheel_divider")},
-               {"minHeight", s.d(200, 300, 400)},
+               {"background", wheelFaceOf(SheetPictures::phone("stretched", s.densityClass(), dial), dialPath,
+                                          faceHeight, s.d(40, 60, 80), s.d(1, 2, 2))},
+               {"slices", numbers({1, -1, s.d(39, 59, 79), -1})},
+               {"divider", dividerOf(SheetPictures::phone("stretched", s.densityClass(), "list_view_separator_line"),
+                                     separatorPath, faceHeight)},
+               {"minHeight", faceHeight},
                {"paddingLeft", s.d(12, 18, 24)},
                {"paddingTop", 0},
                {"paddingBottom", 0},
