@@ -48,7 +48,8 @@ sqlite3_int64 todaysDate()
     return static_cast<sqlite3_int64>(timegm(&day)) * 1000;
 }
 
-bool count(sqlite3* db, const char* sql, sqlite3_int64 today, sqlite3_int64& total)
+// The first column of the one row into `total`, the second (when asked) into `second`.
+bool count(sqlite3* db, const char* sql, sqlite3_int64 today, sqlite3_int64& total, sqlite3_int64* second = nullptr)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
@@ -58,8 +59,19 @@ bool count(sqlite3* db, const char* sql, sqlite3_int64 today, sqlite3_int64& tot
     const bool ok = sqlite3_step(statement) == SQLITE_ROW;
     if (ok)
         total = sqlite3_column_int64(statement, 0);
+    if (ok && second)
+        *second = sqlite3_column_int64(statement, 1);
     sqlite3_finalize(statement);
     return ok;
+}
+
+// The app's statements for one counter: Today's two numbers come from one.
+bool countSection(sqlite3* db, const Section& section, sqlite3_int64 today, sqlite3_int64& normal, sqlite3_int64& alert)
+{
+    if (section.counter == &StatsSql::TODAY)
+        return count(db, StatsSql::TODAY_WITH_ALERT, today, normal, &alert);
+    return count(db, section.counter->normal, today, normal) &&
+           (!section.counter->alert || count(db, section.counter->alert, today, alert));
 }
 
 } // namespace
@@ -80,8 +92,7 @@ int main(int argc, char** argv)
     for (const Section& section : sections) {
         sqlite3_int64 normal = 0;
         sqlite3_int64 alert = 0;
-        if (!count(db, section.counter->normal, today, normal) ||
-            (section.counter->alert && !count(db, section.counter->alert, today, alert))) {
+        if (!countSection(db, section, today, normal, alert)) {
             std::fprintf(stderr, "raw_counters: %s\n", sqlite3_errmsg(db));
             return 1;
         }

@@ -76,6 +76,20 @@ platform::sql::Parameters parametersFor(std::string_view sql, platform::date::Ti
     return {{"todaysDate", platform::date::toMs(day)}};
 }
 
+// Splits the one row {total, alertTotal} into the answer of the two-statement counters.
+KeyedResult splitTotals(const platform::sql::StatementResult& result)
+{
+    KeyedResult split;
+    auto& normal = split.entries["normal"].emplace();
+    auto& alert = split.entries["alert"].emplace();
+    if (result.data && !result.data->empty()) {
+        const auto& row = result.data->front();
+        normal.push_back(platform::sql::Row{{"total", row.at("total")}});
+        alert.push_back(platform::sql::Row{{"total", row.at("alertTotal")}});
+    }
+    return split;
+}
+
 } // namespace
 
 Stats::Stats(SQLService& service) : sqlService(service) {}
@@ -83,8 +97,18 @@ Stats::Stats(SQLService& service) : sqlService(service) {}
 Stats::TotalsToken Stats::getTotalsBySection(const ui::Section& section)
 {
     TotalsToken token(sqlService.runLoop());
-    auto sequence = std::make_shared<MultipleResultHandler>(token, sqlService, true);
     const Choice choice = choose(section, platform::date::todayDayValue());
+    if (choice.counter == &StatsSql::TODAY) {
+        // Today is asked after every change that touches its tasks: one statement
+        // instead of two.
+        sqlService.executeWithResponder(
+            StatsSql::TODAY_WITH_ALERT, parametersFor(StatsSql::TODAY_WITH_ALERT, choice.day),
+            std::make_shared<Responder>(
+                [token](const platform::sql::StatementResult& result) { token.resolve(splitTotals(result)); },
+                [token](const platform::async::Fault& error) { token.fail(error); }));
+        return token;
+    }
+    auto sequence = std::make_shared<MultipleResultHandler>(token, sqlService, true);
     sequence->addStatement("normal", choice.counter->normal, parametersFor(choice.counter->normal, choice.day));
     if (choice.counter->alert)
         sequence->addStatement("alert", choice.counter->alert, parametersFor(choice.counter->alert, choice.day));

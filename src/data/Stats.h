@@ -21,8 +21,8 @@ public:
 
     // "normal": one row {total} with the section's count; "alert": one row {total} with
     // its overdue (or unread error) subset, for the sections that have one. The alert
-    // statement runs once the normal one has answered; a failure of either faults the
-    // token. A section without a counter answers "normal" as an empty list.
+    // statement runs once the normal one has answered (Today reads both in one
+    // statement); a failure of either faults the token. A section without a counter answers "normal" as an empty list.
     TotalsToken getTotalsBySection(const ui::Section& section);
     // One row {total}: every task row, whatever its flags.
     Token getTotal();

@@ -24,6 +24,15 @@ struct StatsSql
         "(scheduleDate < :todaysDate AND dueDate IS NULL)) AND isDone = 0 AND isDeleted = 0 AND isArchived = 0 "
         "AND isDelayed = 0 AND isRecurringMaster = 0"};
 
+    // Both of Today's numbers in one pass over the open tasks: every overdue task of the
+    // alert statement is also a row of the normal one, so the alert number is counted
+    // among the normal rows.
+    static constexpr const char* TODAY_WITH_ALERT =
+        "SELECT count(*) AS total, count(CASE WHEN dueDate < :todaysDate OR "
+        "(scheduleDate < :todaysDate AND dueDate IS NULL) THEN 1 END) AS alertTotal FROM task WHERE "
+        "(isToday = 1 OR dueDate <= :todaysDate OR (scheduleDate <= :todaysDate AND dueDate IS NULL)) "
+        "AND isDone = 0 AND isDeleted = 0 AND isArchived = 0 AND isDelayed = 0 AND isRecurringMaster = 0";
+
     static constexpr Counter NEXT{
         "SELECT count(*) AS total FROM task WHERE isProcessed = 1 AND (scheduleDate IS NULL OR "
         "(scheduleDate <= :todaysDate AND dueDate >= :todaysDate)) AND assignedToId IS NULL AND isToday = 0 AND "
