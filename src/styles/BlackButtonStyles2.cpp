@@ -11,7 +11,6 @@ const PerDensity<const ui::ImageClassRef*> UP{&StyleAssets::blackButton_backgrou
 const PerDensity<const ui::ImageClassRef*> DOWN{&StyleAssets::blackButton_backgroundDown_160,
                                                 &StyleAssets::blackButton_backgroundDown_240,
                                                 &StyleAssets::blackButton2_backgroundDown_320};
-const PictureButtonSizes SQUARE_AT_320{86, 86, 32, 24, 28, 18, {13, -1, 14, -1}, 100, -14};
 } // namespace
 
 BlackButtonStyles2::BlackButtonStyles2()
@@ -20,17 +19,9 @@ BlackButtonStyles2::BlackButtonStyles2()
     verticalAlign = "top";
     horizontalAlign = "left";
     drawExtendedtArea = true;
-    switch (applicationDPI()) {
-    case 240:
-        setSizes(darkButtonSizes().at240);
-        break;
-    case 320:
-        setSizes(SQUARE_AT_320);
+    setSizes(byDensity(squareButtonSizes()));
+    if (applicationDPI() == 320)
         extendedWidth = 160;
-        break;
-    default:
-        setSizes(darkButtonSizes().at160);
-    }
     background = byDensity(UP);
 }
 

@@ -27,6 +27,16 @@ const PerDensity<PictureButtonSizes>& ButtonStyles::darkButtonSizes()
     return sizes;
 }
 
+const PerDensity<PictureButtonSizes>& ButtonStyles::squareButtonSizes()
+{
+    static const PerDensity<PictureButtonSizes> sizes{
+        darkButtonSizes().at160,
+        darkButtonSizes().at240,
+        {86, 86, 32, 24, 28, 18, {13, -1, 14, -1}, 100, -14},
+    };
+    return sizes;
+}
+
 void ButtonStyles::setSizes(const PictureButtonSizes& sizes)
 {
     minWidth = sizes.minWidth;

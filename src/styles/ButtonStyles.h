@@ -29,6 +29,9 @@ public:
 protected:
     // The dark and gray buttons' sizes.
     static const PerDensity<PictureButtonSizes>& darkButtonSizes();
+    // The edit and settings bars' buttons: the dark button's sizes at 160 and 240, the
+    // square button's at 320.
+    static const PerDensity<PictureButtonSizes>& squareButtonSizes();
 
     void setSizes(const PictureButtonSizes& sizes);
     // The pressed picture in "down", the up picture in every other state.

@@ -4,8 +4,9 @@
 
 namespace tivora::styles {
 
-// The right button of the edit top bar ("grayButton2"). It has no density switch: the
-// square 320 button with its 320 pictures at every density.
+// The right button of the edit top bar ("grayButton2"): the square button at 320, the
+// gray button of the density at 160 and 240, where the square one would hang below the
+// bar.
 class GrayButtonStyles2 : public ButtonStyles
 {
 public:

@@ -297,9 +297,12 @@ const std::vector<StyleTable>& styleTables()
          blackButton2Values(family("preferenceButton_icon"))},
         {"EditButtonStyles", maker<EditButtonStyles>(), Level::Button, blackButton2Values(family("editButton_icon"))},
         {"AddButtonStyles", maker<AddButtonStyles>(), Level::Button, blackButton2Values(family("addButton_icon"))},
-        // No density switch: the square 320 button with its 320 pictures everywhere.
+        // The square button at 320 only; the gray button of the density below, which
+        // stays inside the edit bar.
         {"GrayButtonStyles2", maker<GrayButtonStyles2>(), Level::Button,
-         with(pictureButton({SQUARE, SQUARE, SQUARE}, 0xFFFFFF, all(picture("grayButton2_background_320"))),
+         with(pictureButton({DARK_160, DARK_240, SQUARE}, 0xFFFFFF,
+                            d(picture("grayButton_background_160"), picture("grayButton_background_240"),
+                              picture("grayButton2_background_320"))),
               {{"horizontalAlign", all("left")}})},
         {"InputTopBarButtonStyles", maker<InputTopBarButtonStyles>(), Level::Button,
          pictureButton({{40, 32, 16, 20, 20, 4, {5, -1, 10, -1}, 45, -7},

@@ -17,7 +17,16 @@
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 #include "ui/views/preferences/SharePresenter.h"
 #include "ui/views/preferences/SyncPresenter.h"
+#include "ui/views/taskEdit/DueDateEdit.h"
+#include "ui/views/taskEdit/EnergyEdit.h"
+#include "ui/views/taskEdit/FlagEdit.h"
+#include "ui/views/taskEdit/NotesEdit.h"
+#include "ui/views/taskEdit/ScheduleEdit.h"
+#include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
+#include "ui/views/taskEdit/TimeEditOptions.h"
+#include "ui/views/taskEdit/TitleEdit.h"
+#include "ui/views/taskEdit/time/TimeEditCustom.h"
 
 namespace tivora::maps::ui {
 
@@ -51,6 +60,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     });
     injectIntoSettings(std::move(links));
     injectIntoTaskEditor();
+    injectIntoTaskEditorScreens();
 }
 
 void InjectionEventMap::injectIntoSettings(Links links)
@@ -132,6 +142,25 @@ void InjectionEventMap::injectIntoTaskEditor()
         listenOn(presenter, ProjectStateEvent::DELETE_RESULT, &TaskEditPresenter::projectDeletedResult);
         listenOn(presenter, TagStateEvent::ADD_RESULT, &TaskEditPresenter::tagAddedResult);
     });
+}
+
+template <typename V> void InjectionEventMap::editorScreen()
+{
+    injectOnShow<V>([this](V& view) { view.setModel(&build<TaskEditPresenter>()); });
+}
+
+void InjectionEventMap::injectIntoTaskEditorScreens()
+{
+    namespace views = tivora::ui::views;
+    editorScreen<views::TaskEditMenu>();
+    editorScreen<views::TitleEdit>();
+    editorScreen<views::DueDateEdit>();
+    editorScreen<views::ScheduleEdit>();
+    editorScreen<views::NotesEdit>();
+    editorScreen<views::EnergyEdit>();
+    editorScreen<views::FlagEdit>();
+    editorScreen<views::TimeEditOptions>();
+    editorScreen<views::TimeEditCustom>();
 }
 
 } // namespace tivora::maps::ui

@@ -31,6 +31,9 @@ public:
 
 private:
     void injectIntoTaskEditor();
+    // The editor's screens, each given the editor's presenter when first shown.
+    void injectIntoTaskEditorScreens();
+    template <typename V> void editorScreen();
     void injectIntoSettings(Links links);
 };
 

@@ -7,6 +7,7 @@
 #include "support/ui/CalloutScreen.h"
 #include "support/ui/ComponentScreen.h"
 #include "support/ui/DayStripScreen.h"
+#include "support/ui/EditorScreens.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
 #include "support/ui/PlatformDemo.h"
@@ -37,6 +38,9 @@ const std::vector<Fixture>& fixtures()
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
         {"time-picker", [](StageHarness& harness) { TimePickerScreen::build(harness); }},
         {"future-strip", [](StageHarness& harness) { DayStripScreen::build(harness); }},
+        {"editor-menu", [](StageHarness& harness) { EditorScreens::editorMenu(harness); }},
+        {"due-date", [](StageHarness& harness) { EditorScreens::dueDate(harness); }},
+        {"flag", [](StageHarness& harness) { EditorScreens::flag(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
