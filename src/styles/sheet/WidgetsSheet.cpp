@@ -28,6 +28,8 @@ using platform::ui::StyleValue;
 
 // The app's accent: the selection band, primary buttons, a switch that is on.
 constexpr QRgb ACCENT = 0xFF2B6CB0;
+// Borders and separators on light screens.
+constexpr QRgb LINE = 0xFFD5DAE1;
 
 StyleValue numbers(std::vector<int> values)
 {
@@ -109,6 +111,47 @@ StyleValue tiled(const StyleValue& picture, std::vector<int> slices, const char*
     });
 }
 
+// A colour of a translucent picture as it shows on white.
+QRgb overWhite(QRgb color)
+{
+    const int alpha = qAlpha(color);
+    auto channel = [alpha](int value) { return (value * alpha + 255 * (255 - alpha)) / 255; };
+    return qRgb(channel(qRed(color)), channel(qGreen(color)), channel(qBlue(color)));
+}
+
+// The wheels' face, `height` high: white, framed by a line above and below, with the
+// selection band (`band` high, in the middle) drawn in the dial picture's fill and
+// rules. Made from the dial picture, so the face needs no picture of its own.
+StyleValue wheelFaceOf(const StyleValue& dial, const std::string& dialName, int height, int band, int rule)
+{
+    return SheetPictures::derived(dialName + "#wheelFace" + std::to_string(height), dial,
+                                  [height, band, rule](const BitmapData& source) -> std::shared_ptr<BitmapData> {
+                                      const QRgb accent = source.getPixel32(source.width() / 2, 0);
+                                      const QRgb fill =
+                                          overWhite(source.getPixel32(source.width() / 2, source.height() / 2));
+                                      const int width = source.width();
+                                      auto face = std::make_shared<BitmapData>(width, height, false, 0xFFFFFFFF);
+                                      face->fillRect(QRect(0, 0, width, rule), LINE);
+                                      face->fillRect(QRect(0, height - rule, width, rule), LINE);
+                                      const int top = (height - band) / 2;
+                                      face->fillRect(QRect(0, top, width, band), fill);
+                                      face->fillRect(QRect(0, top, width, rule), accent);
+                                      face->fillRect(QRect(0, top + band - rule, width, rule), accent);
+                                      return face;
+                                  });
+}
+
+// A divider between two wheels: the separator line's colour, as thick as that line is
+// high, `height` long.
+StyleValue dividerOf(const StyleValue& separator, const std::string& separatorName, int height)
+{
+    return SheetPictures::derived(separatorName + "#divider" + std::to_string(height), separator,
+                                  [height](const BitmapData& line) -> std::shared_ptr<BitmapData> {
+                                      return std::make_shared<BitmapData>(line.height(), height, false,
+                                                                          line.getPixel32(0, 0));
+                                  });
+}
+
 } // namespace
 
 void WidgetsSheet::declare(SheetWriter& s)
@@ -122,6 +165,89 @@ void WidgetsSheet::declare(SheetWriter& s)
                {"horizontalScrollPolicy", "auto"},
                {"verticalScrollPolicy", "auto"},
            });
+
+    // The duration wheels turn up and down only; the day strip runs sideways only.
+    s.rule(".wheelScroller", {
+                                 {"interactionMode", "touch"},
+                                 {"verticalScrollPolicy", "auto"},
+                                 {"horizontalScrollPolicy", "off"},
+                             });
+    s.rule(".dayStripScroller", {
+                                    {"interactionMode", "touch"},
+                                    {"horizontalScrollPolicy", "on"},
+                                    {"verticalScrollPolicy", "off"},
+                                });
+    // Five rows of wheels on a white face whose middle row is the selection band; the
+    // picker's top and bottom paddings are equal, so the face's band and the wheels'
+    // meet.
+    s.rule("Wheel", {
+                        {"selectionHeight", s.d(40, 60, 80)},
+                        {"paddingLeft", s.d(6, 9, 12)},
+                        {"paddingRight", s.d(6, 9, 12)},
+                        {"fontFamily", platform::ui::Fonts::SANS},
+                        {"fontSize", s.d(16, 24, 32)},
+                        {"fontWeight", "bold"},
+                        {"color", StyleValue::rgb(0x1F2933)},
+                    });
+    const std::string dial =
+        s.d<std::string>("picker_with_dial_10_20", "picker_with_dial_15_30", "picker_with_dial_20_40");
+    const std::string dialPath = "phone/stretched/" + std::to_string(s.d(160, 240, 320)) + "/" + dial;
+    const std::string separatorPath =
+        "phone/stretched/" + std::to_string(s.d(160, 240, 320)) + "/list_view_separator_line";
+    const int faceHeight = s.d(200, 300, 400);
+    s.rule("WheelPicker",
+           {
+               {"scrollerStyle", "wheelScroller"},
+               {"background", wheelFaceOf(SheetPictures::phone("stretched", s.densityClass(), dial), dialPath,
+                                          faceHeight, s.d(40, 60, 80), s.d(1, 2, 2))},
+               {"slices", numbers({1, -1, s.d(39, 59, 79), -1})},
+               {"divider", dividerOf(SheetPictures::phone("stretched", s.densityClass(), "list_view_separator_line"),
+                                     separatorPath, faceHeight)},
+               {"minHeight", faceHeight},
+               {"paddingLeft", s.d(12, 18, 24)},
+               {"paddingTop", 0},
+               {"paddingBottom", 0},
+               {"gap", s.d(4, 6, 8)},
+           });
+    s.rule("TimePicker", {
+                             {"buttonStyle", "timePickerButton"},
+                             {"paddingLeft", s.d(10, 15, 20)},
+                             {"paddingRight", s.d(10, 15, 20)},
+                             {"paddingTop", s.d(10, 15, 20)},
+                             {"paddingBottom", s.d(10, 15, 20)},
+                             {"gap", s.d(10, 15, 20)},
+                         });
+    // The picker's "No Custom Time" and "Done": the gray button, pressed darker.
+    s.rule(".timePickerButton",
+           {
+               {"background",
+                SheetPictures::phone("tiled", s.densityClass(),
+                                     s.d<std::string>("settings_gray_button_up_15_43", "settings_gray_button_up_22_66",
+                                                      "settings_gray_button_up_30_86"))},
+               {"slices", s.d(numbers({15, -1, 58, -1}), numbers({22, -1, 88, -1}), numbers({30, -1, 116, -1}))},
+               {"minWidth", s.d(73, 110, 146)},
+               {"minHeight", s.d(36, 54, 72)},
+               {"color", StyleValue::rgb(0xFFFFFF)},
+           });
+    s.rule(".timePickerButton:down",
+           {{"background",
+             SheetPictures::phone("tiled", s.densityClass(),
+                                  s.d<std::string>("settings_gray_button_down_15_43", "settings_gray_button_down_22_66",
+                                                   "settings_gray_button_down_30_86"))}});
+    // The Future days: cells of a fixed width; the room left of the first one, when
+    // the strip is pulled past its start, shows the pull picture.
+    s.rule(
+        "HorizontalInfinityList",
+        {
+            // The phone is touched, never pointed at: no arrows.
+            {"interactionMode", "touch"},
+            {"rowWidth", s.d(80, 120, 160)},
+            {"minHeight", s.d(48, 72, 96)},
+            {"background", SheetPictures::phone("tiled", s.densityClass(),
+                                                s.d<std::string>("future_pull_past_end_40", "future_pull_past_end_60",
+                                                                 "future_pull_past_end_80"))},
+            {"slices", s.d(numbers({40, -1, -1, -1}), numbers({60, -1, -1, -1}), numbers({80, -1, -1, -1}))},
+        });
 
     // Counters, the due pill, the done box, the switch and the spinner.
     auto staticPicture = [&s](const char* name) { return SheetPictures::phone("static", s.densityClass(), name); };

@@ -51,6 +51,14 @@ const std::vector<Declared>& declared()
          {"background", "pointerTop"}},
         {".slidePopup", {"minHeight", "titleStyle", "messageStyle", "closeButtonStyle", "gap"}, {"background", "icon"}},
         {".slidePopupClose", {}, {"icon"}},
+        {".wheelScroller", {"interactionMode", "verticalScrollPolicy", "horizontalScrollPolicy"}, {}},
+        {".dayStripScroller", {"interactionMode", "verticalScrollPolicy", "horizontalScrollPolicy"}, {}},
+        {"Wheel", {"selectionHeight", "paddingLeft", "paddingRight", "fontSize", "color"}, {}},
+        {"WheelPicker", {"scrollerStyle", "minHeight", "slices", "gap"}, {"background", "divider"}},
+        {"TimePicker", {"buttonStyle", "paddingTop", "paddingBottom"}, {}},
+        {".timePickerButton", {"slices", "minWidth", "minHeight", "color"}, {"background"}},
+        {".timePickerButton:down", {}, {"background"}},
+        {"HorizontalInfinityList", {"rowWidth", "minHeight", "slices"}, {"background"}},
     };
     return all;
 }
@@ -90,6 +98,15 @@ TEST_P(WidgetsSheetTest, SizesByDensity)
     WidgetsSheet::declare(writer);
     EXPECT_EQ(sheet.find(".picker")->getStyle("rowHeight").number(), 50 * scale);
     EXPECT_EQ(sheet.find(".slidePopup")->getStyle("minHeight").number(), 40 * scale);
+    EXPECT_EQ(sheet.find("Wheel")->getStyle("selectionHeight").number(), 40 * scale);
+    EXPECT_EQ(sheet.find("HorizontalInfinityList")->getStyle("rowWidth").number(), 80 * scale);
+    EXPECT_EQ(sheet.find(".wheelScroller")->getStyle("interactionMode").text(), "touch");
+    EXPECT_EQ(sheet.find(".wheelScroller")->getStyle("verticalScrollPolicy").text(), "auto");
+    EXPECT_EQ(sheet.find(".wheelScroller")->getStyle("horizontalScrollPolicy").text(), "off");
+    EXPECT_EQ(sheet.find(".dayStripScroller")->getStyle("interactionMode").text(), "touch");
+    EXPECT_EQ(sheet.find(".dayStripScroller")->getStyle("horizontalScrollPolicy").text(), "on");
+    EXPECT_EQ(sheet.find(".dayStripScroller")->getStyle("verticalScrollPolicy").text(), "off");
+    EXPECT_EQ(sheet.find("WheelPicker")->getStyle("scrollerStyle").text(), "wheelScroller");
     const auto slices = sheet.find("PopupContainer")->getStyle("slices").array();
     ASSERT_EQ(slices.size(), 4u);
     EXPECT_EQ(slices[0].number(), 10 * scale);
@@ -108,6 +125,28 @@ QImage pictureOf(const platform::ui::StyleSheet& sheet, const std::string& selec
 int alphaAt(const QImage& picture, int x, int y)
 {
     return qAlpha(picture.pixel(x, y));
+}
+
+// The wheels' face is exactly the picker's height, its band the wheels' band in the
+// middle, and the dividers run the picker's full height.
+TEST_P(WidgetsSheetTest, WheelFaceMatchesThePicker)
+{
+    const double scale = GetParam() / 160.0;
+    platform::ui::StyleSheet sheet;
+    SheetWriter writer(sheet, GetParam());
+    WidgetsSheet::declare(writer);
+    const double height = sheet.find("WheelPicker")->getStyle("minHeight").number();
+    const QImage face = pictureOf(sheet, "WheelPicker", "background");
+    const QImage divider = pictureOf(sheet, "WheelPicker", "divider");
+    ASSERT_FALSE(face.isNull());
+    ASSERT_FALSE(divider.isNull());
+    EXPECT_EQ(face.height(), height);
+    EXPECT_EQ(divider.height(), height);
+    const int middle = face.width() / 2;
+    const int bandTop = static_cast<int>((height - 40 * scale) / 2);
+    EXPECT_NE(face.pixel(middle, static_cast<int>(bandTop + 4 * scale)), face.pixel(middle, bandTop - 2));
+    EXPECT_EQ(face.pixel(middle, static_cast<int>(height / 2)),
+              face.pixel(middle, static_cast<int>(bandTop + 4 * scale)));
 }
 
 // The badges a two-number counter is made of: the normal half rounded on the left, the

@@ -6,6 +6,7 @@
 #include "support/ui/BarsRowsScreen.h"
 #include "support/ui/CalloutScreen.h"
 #include "support/ui/ComponentScreen.h"
+#include "support/ui/DayStripScreen.h"
 #include "support/ui/EditorScreens.h"
 #include "support/ui/ListScreen.h"
 #include "support/ui/NoticeScreen.h"
@@ -17,6 +18,7 @@
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
+#include "support/ui/TimePickerScreen.h"
 #include "support/ui/WidgetsScreen.h"
 
 namespace tivora::testing::ui {
@@ -37,6 +39,8 @@ const std::vector<Fixture>& fixtures()
         {"widgets", [](StageHarness& harness) { WidgetsScreen::build(harness); }},
         {"callouts", [](StageHarness& harness) { CalloutScreen::build(harness); }},
         {"rows", [](StageHarness& harness) { RowsScreen::build(harness); }},
+        {"time-picker", [](StageHarness& harness) { TimePickerScreen::build(harness); }},
+        {"future-strip", [](StageHarness& harness) { DayStripScreen::build(harness); }},
         {"editor-menu", [](StageHarness& harness) { EditorScreens::editorMenu(harness); }},
         {"due-date", [](StageHarness& harness) { EditorScreens::dueDate(harness); }},
         {"flag", [](StageHarness& harness) { EditorScreens::flag(harness); }},
