@@ -7,18 +7,12 @@
 #include "platform/ui/styles/ClassReference.h"
 #include "platform/ui/styles/StyleSheet.h"
 #include "styles/sheet/TaskEditSheet.h"
+#include "support/ui/SheetDeclarations.h"
 
 namespace tivora::styles {
 namespace {
 
-// One selector of the pickers' part of the editor's sheet: the values it must set and
-// the pictures it names.
-struct Declared
-{
-    std::string selector;
-    std::vector<std::string> values;
-    std::vector<std::string> pictures;
-};
+using testing::ui::Declared;
 
 const std::vector<Declared>& declared()
 {
@@ -45,19 +39,7 @@ TEST_P(PickerSheetTest, DeclarationsResolve)
     platform::ui::StyleSheet sheet;
     SheetWriter writer(sheet, GetParam());
     TaskEditSheet::declare(writer);
-    for (const Declared& entry : declared()) {
-        const auto* declaration = sheet.find(entry.selector);
-        ASSERT_NE(declaration, nullptr) << entry.selector;
-        for (const std::string& name : entry.values)
-            EXPECT_FALSE(declaration->getStyle(name).isMissing()) << entry.selector << " " << name;
-        for (const std::string& name : entry.pictures) {
-            const platform::ui::ClassReference* reference = declaration->getStyle(name).classReference();
-            ASSERT_NE(reference, nullptr) << entry.selector << " " << name;
-            std::unique_ptr<platform::ui::DisplayObject> made = reference->create();
-            ASSERT_NE(made, nullptr) << entry.selector << " " << name << " makes nothing";
-            EXPECT_GT(made->width(), 0) << entry.selector << " " << name;
-        }
-    }
+    testing::ui::expectDeclared(sheet, declared());
     const std::string arrow = sheet.find(".pickerScreenRow")->getStyle("drillDownStyle").text().toStdString();
     EXPECT_NE(sheet.find("." + arrow), nullptr) << arrow;
 }

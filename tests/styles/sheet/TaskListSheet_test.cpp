@@ -7,18 +7,12 @@
 #include "platform/ui/styles/ClassReference.h"
 #include "platform/ui/styles/StyleSheet.h"
 #include "styles/sheet/TaskListSheet.h"
+#include "support/ui/SheetDeclarations.h"
 
 namespace tivora::styles {
 namespace {
 
-// One selector of the task lists' sheet: the values it must set and the pictures it
-// names.
-struct Declared
-{
-    std::string selector;
-    std::vector<std::string> values;
-    std::vector<std::string> pictures;
-};
+using testing::ui::Declared;
 
 const std::vector<Declared>& declared()
 {
@@ -59,26 +53,7 @@ TEST_P(TaskListSheetTest, DeclarationsResolve)
     platform::ui::StyleSheet sheet;
     SheetWriter writer(sheet, GetParam());
     TaskListSheet::declare(writer);
-    for (const Declared& entry : declared()) {
-        const auto* declaration = sheet.find(entry.selector);
-        ASSERT_NE(declaration, nullptr) << entry.selector;
-        for (const std::string& name : entry.values)
-            EXPECT_FALSE(declaration->getStyle(name).isMissing()) << entry.selector << " " << name;
-        for (const std::string& name : entry.pictures) {
-            const platform::ui::ClassReference* reference = declaration->getStyle(name).classReference();
-            ASSERT_NE(reference, nullptr) << entry.selector << " " << name;
-            std::unique_ptr<platform::ui::DisplayObject> made = reference->create();
-            ASSERT_NE(made, nullptr) << entry.selector << " " << name << " makes nothing";
-            EXPECT_GT(made->width(), 0) << entry.selector << " " << name;
-            if (declaration->getStyle("slices").isMissing())
-                continue;
-            const auto slices = declaration->getStyle("slices").array();
-            // [left, top, right, bottom] with the rows left whole (-1).
-            ASSERT_EQ(slices.size(), 4u) << entry.selector;
-            EXPECT_LT(slices[0].number(), slices[2].number()) << entry.selector;
-            EXPECT_LT(slices[2].number(), made->width()) << entry.selector;
-        }
-    }
+    testing::ui::expectDeclared(sheet, declared(), true);
 }
 
 // The day cell is as high as the bars it stands on, so no bar is stretched upright.

@@ -12,7 +12,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/components/IRenderer.h"
+#include "ui/renderers/StoredRendererProperties.h"
 #include "widgets/DueCheckBox.h"
 
 namespace tivora::model {
@@ -37,7 +37,7 @@ class RendererTweener;
 //
 // Events, bubbling: "TaskEvent.SAVE" with a copy of the task after a done toggle;
 // "TaskEvent.ORDER" with the task itself when its insert button is released.
-class TaskSimpleRenderer : public core::StyleClient, public platform::ui::IRenderer
+class TaskSimpleRenderer : public core::StyleClient, public ui::renderers::StoredRendererProperties
 {
     TIVORA_STYLE_TYPE(TaskSimpleRenderer, core::StyleClient)
 
@@ -59,16 +59,6 @@ public:
     const std::any& data() const override { return data_; }
     void setData(const std::any& data) override;
     const TaskPtr& task() const { return task_; }
-    int itemIndex() const override { return itemIndex_; }
-    void setItemIndex(int index) override { itemIndex_ = index; }
-    const QString& label() const override { return label_; }
-    void setLabel(const QString& label) override { label_ = label; }
-    bool selected() const override { return selected_; }
-    void setSelected(bool selected) override { selected_ = selected; }
-    bool showsCaret() const override { return showsCaret_; }
-    void setShowsCaret(bool showsCaret) override { showsCaret_ = showsCaret; }
-    bool dragging() const override { return dragging_; }
-    void setDragging(bool dragging) override { dragging_ = dragging; }
 
     double getPreferredBoundsWidth(bool postLayoutTransform = true) const override;
     double getPreferredBoundsHeight(bool postLayoutTransform = true) const override;
@@ -188,11 +178,6 @@ private:
     platform::events::Subscription insertRelease_;
     platform::events::Subscription rollOver_;
     platform::events::Subscription rollOut_;
-    int itemIndex_ = -1;
-    QString label_;
-    bool selected_ = false;
-    bool showsCaret_ = false;
-    bool dragging_ = false;
     double lastWidth_ = 0;
     double lastHeight_ = 0;
 };
