@@ -157,7 +157,7 @@ void TaskRenderer::setupRecurringInstance(const model::Task& task)
 
 double TaskRenderer::detailWidth(const DetailText& text) const
 {
-    return text.field() ? text.width() + gap : 0;
+    return text.field() ? text.naturalWidth() + gap : 0;
 }
 
 void TaskRenderer::cutWhileTooLong(DetailText& text, int width, double& needed) const
@@ -165,7 +165,7 @@ void TaskRenderer::cutWhileTooLong(DetailText& text, int width, double& needed) 
     if (!text.field() || availableLayoutWidth_ >= needed)
         return;
     const double before = text.width();
-    core::TextUtil::adjustTextSize(*text.field(), width);
+    text.cutTo(width);
     needed -= before - text.width();
 }
 
@@ -177,6 +177,9 @@ void TaskRenderer::updateDisplayList(double width, double height)
     availableLayoutWidth_ = width - paddingLeft - paddingRight;
     if (width <= 0)
         return;
+    // Each layout cuts in order from the whole texts.
+    for (DetailText* text : {&project_, &assigned_, &context_})
+        text->uncut();
     // As the row has always counted it: the left padding less the right one.
     double needed = paddingLeft - paddingRight + textField_->width() + gap;
     if (checkBox_)

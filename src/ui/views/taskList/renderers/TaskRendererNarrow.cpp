@@ -89,20 +89,20 @@ double TaskRendererNarrow::layoutElements(double, double height, double needed)
 
 void TaskRendererNarrow::layoutDetailLine(double height, double room, double needed)
 {
-    if (room < needed) {
-        int shared = 0;
-        for (const DetailText* text : {&project_, &assigned_, &context_})
-            shared += text->field() ? 1 : 0;
-        if (shared > 0) {
-            double rest = room - detailWidth(date_);
-            for (const DisplayObject* icon : {static_cast<const DisplayObject*>(notesIcon_.data()),
-                                              static_cast<const DisplayObject*>(instanceRecurring_.data())})
-                rest -= icon ? icon->width() + gap : 0;
-            const int share = static_cast<int>(std::floor(rest / shared));
-            for (DetailText* text : {&project_, &assigned_, &context_})
-                if (text->field())
-                    core::TextUtil::adjustTextSize(*text->field(), share);
-        }
+    int shared = 0;
+    for (const DetailText* text : {&project_, &assigned_, &context_})
+        shared += text->field() ? 1 : 0;
+    if (room < needed && shared > 0) {
+        double rest = room - detailWidth(date_);
+        for (const DisplayObject* icon : {static_cast<const DisplayObject*>(notesIcon_.data()),
+                                          static_cast<const DisplayObject*>(instanceRecurring_.data())})
+            rest -= icon ? icon->width() + gap : 0;
+        const int share = static_cast<int>(std::floor(rest / shared));
+        for (DetailText* text : {&project_, &assigned_, &context_})
+            text->cutTo(share);
+    } else {
+        for (DetailText* text : {&project_, &assigned_, &context_})
+            text->uncut();
     }
     const double y = paddingTop + textField_->textHeight() + verticalGap;
     double x = textField_->x();

@@ -265,6 +265,34 @@ TEST_P(DetailRowLayout, NarrowRowSharesItsDetailLine)
     EXPECT_EQ(bare->checkBox()->y(), bare->getStyle("paddingTop").number());
 }
 
+// Each layout cuts the details from their whole texts: an update or another layout at
+// the same width keeps the same cut, more room shows the whole texts again, and the
+// first width brings back the first cut.
+TEST_P(DetailRowLayout, NarrowRowCutsFromTheWholeTextsAtEveryLayout)
+{
+    TaskRows rows(GetParam());
+    const double narrow = 320.0 * GetParam() / 160;
+    std::shared_ptr<Task> task = TaskRows::task("Detailed");
+    const std::string project = "Project " + std::string(40, 'p');
+    task->setProjectName(project);
+    task->setContextName("context" + std::string(40, 'c'));
+    auto* row = rows.row<TaskRendererNarrow>(task, narrow);
+    const double height = row->getPreferredBoundsHeight();
+    const QString firstCut = row->projectField()->text();
+    ASSERT_TRUE(firstCut.endsWith("...")) << firstCut.toStdString();
+
+    task->setTitle("Detailed, and renamed");
+    row->setLayoutBoundsSize(narrow, height);
+    EXPECT_EQ(row->projectField()->text(), firstCut);
+
+    row->setLayoutBoundsSize(narrow * 4, height);
+    EXPECT_EQ(row->projectField()->text().toStdString(), project);
+    EXPECT_EQ(row->contextField()->text().toStdString(), "@context" + std::string(40, 'c'));
+
+    row->setLayoutBoundsSize(narrow, height);
+    EXPECT_EQ(row->projectField()->text(), firstCut);
+}
+
 // The trash row has no done box and no flag; outside edit mode its title starts at the
 // row's height less 30, in edit mode after the slid-in selection box.
 TEST_P(DetailRowLayout, TrashRowTitleFollowsTheSelectionBox)
