@@ -18,9 +18,9 @@ void BaseRenderer::setData(const std::any& data)
 
 void BaseRenderer::setLabel(const QString& label)
 {
-    if (label == label_)
+    if (label == this->label())
         return;
-    label_ = label;
+    StoredRendererProperties::setLabel(label);
     if (creationComplete())
         setValues();
     platform::events::Event changed(LABEL_CHANGED);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/StyleClient.h"
-#include "platform/ui/components/IRenderer.h"
+#include "ui/renderers/StoredRendererProperties.h"
 
 namespace tivora::ui::renderers {
 
@@ -15,7 +15,7 @@ namespace tivora::ui::renderers {
 // shown at once (setValues).
 //
 // Events: "labelChanged" for a different label.
-class BaseRenderer : public core::StyleClient, public platform::ui::IRenderer
+class BaseRenderer : public core::StyleClient, public StoredRendererProperties
 {
     TIVORA_STYLE_TYPE(BaseRenderer, core::StyleClient)
 
@@ -28,16 +28,9 @@ public:
     const std::any& data() const override { return data_; }
     // Every item written counts as new: items of any kind cannot be compared.
     void setData(const std::any& data) override;
-    int itemIndex() const override { return itemIndex_; }
-    void setItemIndex(int index) override { itemIndex_ = index; }
-    const QString& label() const override { return label_; }
     void setLabel(const QString& label) override;
-    bool selected() const override { return selected_; }
-    void setSelected(bool selected) override { selected_ = selected; }
-    bool showsCaret() const override { return showsCaret_; }
-    void setShowsCaret(bool showsCaret) override { showsCaret_ = showsCaret; }
-    bool dragging() const override { return dragging_; }
-    void setDragging(bool dragging) override { dragging_ = dragging; }
+    // The list's selection, not the scene item's.
+    using StoredRendererProperties::setSelected;
 
 protected:
     // Shows the row's values; each row kind fills it in.
@@ -48,11 +41,6 @@ protected:
 
 private:
     std::any data_;
-    int itemIndex_ = -1;
-    QString label_;
-    bool selected_ = false;
-    bool showsCaret_ = false;
-    bool dragging_ = false;
 };
 
 } // namespace tivora::ui::renderers
