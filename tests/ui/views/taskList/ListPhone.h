@@ -115,9 +115,10 @@ public:
         phone.app().dispatcher().dispatchEvent(goTo);
         settle();
     }
+    // After the confirmation notices of the last changes have gone.
     QImage picture()
     {
-        settle();
+        settle(300);
         return platform::ui::renderToImage(phone.stage(), phone.stage().size());
     }
 

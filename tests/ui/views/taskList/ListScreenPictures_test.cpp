@@ -130,7 +130,7 @@ TEST_P(ListScreenPictures, SearchBeforeAFirstSearchAndAnEmptyList)
 TEST_P(ListScreenPictures, AProjectsTasks)
 {
     ListPhone phone(ListPhone::of<ProjectTasks>(), GetParam());
-    auto project = phone.storeProject("Kitchen renovation");
+    auto project = phone.storeProject("Garden");
     ASSERT_TRUE(project->id());
     storeDay(phone, [&project](model::Task& task) { task.setProjectId(project->id()); });
     phone.go(model::NavigationSection::PROJECT_TASKS, *project->id());
