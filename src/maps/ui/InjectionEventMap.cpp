@@ -38,6 +38,18 @@
 #include "ui/views/taskEdit/project/ProjectEditItem.h"
 #include "ui/views/taskEdit/project/ProjectEditList.h"
 #include "ui/views/taskEdit/time/TimeEditCustom.h"
+#include "ui/views/taskList/archives/ArchivesMain.h"
+#include "ui/views/taskList/backburner/BackburnerMain.h"
+#include "ui/views/taskList/contexts/ContextsTasks.h"
+#include "ui/views/taskList/future/FutureMain.h"
+#include "ui/views/taskList/inbox/InboxListMain.h"
+#include "ui/views/taskList/next/NextListMain.h"
+#include "ui/views/taskList/projects/ProjectTasks.h"
+#include "ui/views/taskList/search/SearchMain.h"
+#include "ui/views/taskList/tags/TagsTasks.h"
+#include "ui/views/taskList/today/TodayListMain.h"
+#include "ui/views/taskList/trash/TrashMain.h"
+#include "ui/views/taskList/waiting/WaitingMain.h"
 
 namespace tivora::maps::ui {
 
@@ -73,6 +85,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     injectIntoTaskEditor();
     injectIntoTaskEditorScreens();
     injectIntoScreens();
+    injectIntoListScreens();
 }
 
 void InjectionEventMap::injectIntoScreens()
@@ -194,6 +207,31 @@ void InjectionEventMap::injectIntoTaskEditorScreens()
     editorScreen<views::ContextEditList>();
     editorScreen<views::ContextEditItem>();
     editorScreen<views::TagEdit>();
+}
+
+template <typename V> void InjectionEventMap::listScreen()
+{
+    injectOnShow<V>([this](V& view) { view.setModel(&build<typename V::Presenter>()); });
+}
+
+void InjectionEventMap::injectIntoListScreens()
+{
+    namespace views = tivora::ui::views;
+    listScreen<views::TodayListMain>();
+    listScreen<views::NextListMain>();
+    injectOnShow<views::InboxListMain>([this](views::InboxListMain& view) {
+        view.setModel(&build<views::InboxListMain::Presenter>());
+        view.setEditModel(&build<TaskEditPresenter>());
+    });
+    listScreen<views::WaitingMain>();
+    listScreen<views::BackburnerMain>();
+    listScreen<views::SearchMain>();
+    listScreen<views::ProjectTasks>();
+    listScreen<views::ContextsTasks>();
+    listScreen<views::TagsTasks>();
+    listScreen<views::FutureMain>();
+    listScreen<views::ArchivesMain>();
+    listScreen<views::TrashMain>();
 }
 
 } // namespace tivora::maps::ui

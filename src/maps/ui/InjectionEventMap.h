@@ -38,6 +38,10 @@ private:
     // The main menu, the activity list and the settings screens, each given its shared
     // presenter when first shown.
     void injectIntoScreens();
+    // The bucket screens and the task lists of a project, a context and a tag, each
+    // given its list presenter when first shown; the Inbox also the editor's.
+    void injectIntoListScreens();
+    template <typename V> void listScreen();
 };
 
 } // namespace tivora::maps::ui
