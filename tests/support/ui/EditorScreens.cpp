@@ -16,6 +16,7 @@
 #include "ui/views/taskEdit/FlagEdit.h"
 #include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
+#include "ui/views/taskEdit/time/TimeEditCustom.h"
 
 namespace tivora::testing::ui {
 
@@ -121,6 +122,16 @@ void EditorScreens::flag(StageHarness& harness)
     views::TaskEditPresenter& model = presenter(harness);
     model.setTask(taskOf([](model::Task& task) { task.setFlag(2); }));
     show(harness, std::make_unique<views::FlagEdit>());
+}
+
+void EditorScreens::customTime(StageHarness& harness)
+{
+    views::TaskEditPresenter& model = presenter(harness);
+    model.setTask(taskOf([](model::Task& task) {
+        task.setTime(4);
+        task.setCustomTime(1590);
+    }));
+    show(harness, std::make_unique<views::TimeEditCustom>());
 }
 
 } // namespace tivora::testing::ui

@@ -39,10 +39,12 @@ public:
 
     // The pictures' scenes: the menu of a new task from a project's list (the project
     // row disabled) with long values, the due date screen with a day chosen, and the
-    // flag screen with Green chosen.
+    // flag screen with Green chosen, and the custom time screen of a task of 1 day 2
+    // hours 30 min.
     static void editorMenu(StageHarness& harness);
     static void dueDate(StageHarness& harness);
     static void flag(StageHarness& harness);
+    static void customTime(StageHarness& harness);
 
 private:
     static void place(StageHarness& harness, std::unique_ptr<views::EditScreen> screen);

@@ -44,6 +44,7 @@ const std::vector<Fixture>& fixtures()
         {"editor-menu", [](StageHarness& harness) { EditorScreens::editorMenu(harness); }},
         {"due-date", [](StageHarness& harness) { EditorScreens::dueDate(harness); }},
         {"flag", [](StageHarness& harness) { EditorScreens::flag(harness); }},
+        {"custom-time", [](StageHarness& harness) { EditorScreens::customTime(harness); }},
         {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
         {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
         {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},

@@ -156,6 +156,7 @@ void TaskListScreen::presenterChanged()
         if (bulkBar_ && !showMove())
             bulkBar_->setShowLeft(false);
     }
+    followPresenter();
     show();
 }
 

@@ -120,6 +120,9 @@ protected:
 
     // Follows a new presenter: the subclass calls it whenever its presenter changes.
     void presenterChanged();
+    // Where a screen with controls of its own follows a new presenter (or none), before
+    // the screen shows it.
+    virtual void followPresenter() {}
 
 private:
     void addInput(Input kind);

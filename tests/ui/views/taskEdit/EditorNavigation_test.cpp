@@ -15,6 +15,7 @@
 #include "model/vos/Task.h"
 #include "platform/ui/KeyboardEvent.h"
 #include "platform/ui/Stage.h"
+#include "ui/views/taskEdit/EditorStandIn.h"
 #include "ui/views/taskEdit/TaskEditMain.h"
 #include "ui/views/taskEdit/TaskEditMenu.h"
 #include "ui/views/taskEdit/TaskEditPresenter.h"
@@ -27,49 +28,6 @@ namespace {
 using app::testing::PhoneFixture;
 using platform::ui::LightElement;
 
-std::unique_ptr<platform::ui::UIComponent> named(const char* name)
-{
-    auto view = std::make_unique<platform::ui::UIComponent>();
-    view->setName(name);
-    return view;
-}
-
-// The main view as the app will hold it: a stack "main" of a stand-in for the lists and
-// the editor, which announces itself when made and so takes the navigator. The
-// project picker is a stand-in stack of its two screens.
-class TestMain final : public layouts::ViewStack
-{
-public:
-    TestMain()
-    {
-        setName("main");
-        setLayout(std::make_unique<layouts::SmartSlideLayout>());
-        std::vector<std::unique_ptr<LightElement>> views;
-        views.push_back(named("main-view"));
-        TaskEditMain::Pickers pickers;
-        pickers.projects = [] {
-            auto stack = std::make_unique<layouts::ViewStack>();
-            stack->setName("projects-edit");
-            stack->setLayout(std::make_unique<layouts::SlideLayout>());
-            std::vector<std::unique_ptr<LightElement>> screens;
-            screens.push_back(named("projects-edit-list"));
-            screens.push_back(named("projects-edit-item"));
-            stack->setElements(std::move(screens));
-            return stack;
-        };
-        auto editor = std::make_unique<TaskEditMain>(std::move(pickers));
-        views.push_back(std::move(editor));
-        setElements(std::move(views));
-        created_ = listen(CREATION_COMPLETE, [this](platform::events::Event&) {
-            events::InjectionEvent injection(events::InjectionEvent::LATE_INJECTION);
-            dispatchEvent(injection);
-        });
-    }
-
-private:
-    platform::events::Subscription created_;
-};
-
 // The phone with the test main view and the real maps; the slides take 0.7 s.
 class EditorNavigationTest : public ::testing::Test
 {
@@ -77,9 +35,9 @@ protected:
     EditorNavigationTest()
     {
         app::PhoneSettings settings;
-        settings.content = [] { return std::make_unique<TestMain>(); };
+        settings.content = [] { return std::make_unique<testing::EditorMain>(); };
         phone.start(std::move(settings));
-        main = dynamic_cast<TestMain*>(phone.root->content());
+        main = dynamic_cast<testing::EditorMain*>(phone.root->content());
         editor = dynamic_cast<TaskEditMain*>(main->elements()[1]);
         menu = dynamic_cast<TaskEditMenu*>(editor->elements()[0]);
         settle();
@@ -130,7 +88,7 @@ protected:
     }
 
     PhoneFixture phone;
-    TestMain* main = nullptr;
+    testing::EditorMain* main = nullptr;
     TaskEditMain* editor = nullptr;
     TaskEditMenu* menu = nullptr;
     std::map<std::string, int> announced;

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,9 @@
 #include "ui/views/taskEdit/DueDateEdit.h"
 #include "ui/views/taskEdit/FlagEdit.h"
 #include "ui/views/taskEdit/TaskEditMenu.h"
+#include "ui/views/taskEdit/time/TimeEditCustom.h"
+#include "widgets/TimePickerMobile.h"
+#include "widgets/Wheel.h"
 
 namespace tivora::testing::ui {
 namespace {
@@ -150,6 +155,36 @@ TEST_P(EditorPictures, TheChosenFlagTileStandsOut)
     const Rgb chosen = colorAt(picture, green.left() + green.width() / 8, green.center().y());
     const Rgb other = colorAt(picture, blue.left() + blue.width() / 8, blue.center().y());
     EXPECT_FALSE(near(chosen, other, 24)) << describe(chosen) << " against " << describe(other);
+}
+
+// The task's custom minutes on the wheels, right under the bar and as wide as the
+// screen; each chosen entry's ink inside its band.
+TEST_P(EditorPictures, TheCustomTimeScreenShowsTheTasksMinutes)
+{
+    StageHarness harness(GetParam());
+    QImage picture = render(harness, "custom-time");
+    auto* screen = screenOn<views::TimeEditCustom>(harness);
+    ASSERT_TRUE(screen);
+    expectButtonsInsideTheBar(*screen->topBar());
+    EXPECT_EQ(screen->topBar()->title(), "Custom Time");
+    const widgets::TimePickerMobile& picker = *screen->picker();
+    EXPECT_EQ(picker.selectedTime(), 1590u);
+    const QRect wheels = boxOf(picker);
+    EXPECT_EQ(wheels.top(), screen->topBar()->getLayoutBoundsHeight());
+    EXPECT_EQ(wheels.left(), 0);
+    EXPECT_EQ(wheels.right(), harness.stage().stageWidth() - 1);
+    const std::pair<widgets::Wheel*, const char*> chosen[] = {
+        {picker.days(), "1 day"}, {picker.hours(), "2 hours"}, {picker.minutes(), "30 min"}};
+    for (const auto& [wheel, entry] : chosen) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(wheel->selectedItem(), entry);
+        const QRect band = wheel->mapRectToScene(wheel->selectionBand()).toAlignedRect().adjusted(0, 2, 0, -2);
+        const Rgb face = colorAt(picture, band.right() - 2, band.center().y());
+        std::optional<QRect> ink = inkBox(picture, band, face, 64);
+        ASSERT_TRUE(ink);
+        EXPECT_GT(ink->top(), band.top());
+        EXPECT_LT(ink->bottom(), band.bottom());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, EditorPictures, ::testing::Values(160, 240, 320));

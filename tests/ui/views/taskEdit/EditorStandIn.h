@@ -8,11 +8,13 @@
 #include "events/InjectionEvent.h"
 #include "layouts/SlideLayout.h"
 #include "layouts/SmartSlideLayout.h"
+#include "layouts/ViewStack.h"
 #include "model/constants/NavigationSection.h"
 #include "model/interfaces/ILateInjection.h"
 #include "platform/ui/core/UIComponent.h"
 #include "ui/views/taskEdit/ForwardingViewStack.h"
 #include "ui/views/taskEdit/TagEdit.h"
+#include "ui/views/taskEdit/TaskEditMain.h"
 #include "ui/views/taskEdit/context/ContextEditMain.h"
 #include "ui/views/taskEdit/project/ProjectEditMain.h"
 
@@ -77,6 +79,51 @@ private:
         return main;
     }
 
+    platform::events::Subscription created_;
+};
+
+// A view of that name and nothing else.
+inline std::unique_ptr<platform::ui::UIComponent> namedView(const char* name)
+{
+    auto view = std::make_unique<platform::ui::UIComponent>();
+    view->setName(name);
+    return view;
+}
+
+// The main view as the app will hold it: a stack "main" of a stand-in for the lists and
+// the real editor, which announces itself when made and so takes the navigator. The
+// project picker is a stand-in stack of its two screens.
+class EditorMain final : public layouts::ViewStack
+{
+public:
+    EditorMain()
+    {
+        setName(model::NavigationSection::MAIN);
+        setLayout(std::make_unique<layouts::SmartSlideLayout>());
+        std::vector<std::unique_ptr<platform::ui::LightElement>> views;
+        views.push_back(namedView(model::NavigationSection::MAIN_VIEW));
+        TaskEditMain::Pickers pickers;
+        pickers.projects = [] {
+            auto stack = std::make_unique<layouts::ViewStack>();
+            stack->setName(model::NavigationSection::PROJECTS_EDIT);
+            stack->setLayout(std::make_unique<layouts::SlideLayout>());
+            std::vector<std::unique_ptr<platform::ui::LightElement>> screens;
+            screens.push_back(namedView(model::NavigationSection::PROJECTS_EDIT_LIST));
+            screens.push_back(namedView(model::NavigationSection::PROJECTS_EDIT_ITEM));
+            stack->setElements(std::move(screens));
+            return stack;
+        };
+        views.push_back(std::make_unique<TaskEditMain>(std::move(pickers)));
+        setElements(std::move(views));
+        created_ = listen(CREATION_COMPLETE, [this](platform::events::Event&) {
+            events::InjectionEvent injection(events::InjectionEvent::LATE_INJECTION);
+            dispatchEvent(injection);
+        });
+    }
+
+    TaskEditMain& editor() const { return static_cast<TaskEditMain&>(*elements().at(1)); }
+
+private:
     platform::events::Subscription created_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "platform/date/Clock.h"
 #include "platform/tween/Tweener.h"
@@ -20,10 +21,14 @@ public:
         : tweener_(tweener), clock_(clock)
     {}
 
-    // The item renderer of a list that shows its tasks in rows of `Row`.
+    // The item renderer of a list that shows its tasks in rows of `Row`; a cell that
+    // neither animates nor reads the day (the Future day cell) is made plain.
     template <typename Row> platform::ui::DataGroup::RendererFactory of()
     {
-        return [this] { return std::make_unique<Row>(tweener_, clock_); };
+        if constexpr (std::is_constructible_v<Row, RendererTweener&, const platform::date::Clock&>)
+            return [this] { return std::make_unique<Row>(tweener_, clock_); };
+        else
+            return [] { return std::make_unique<Row>(); };
     }
 
     RendererTweener& tweener() { return tweener_; }
