@@ -190,8 +190,8 @@ void SyncingEventMap::accountSyncLists()
         remote(PUSH, body, SyncChannel::Account, [this, log = chunk->log](const json& answer) {
             if (!get<SyncManager>().pushFinished(answer))
                 return;
-            store(get<Syncing>().deleteRows(log), SyncChannel::Account,
-                  [this](const data::KeyedResult&) { retrieveLog(); });
+            store(get<Syncing>().deleteRowsAndReadChunk(log, SyncManager::CHUNK_SIZE), SyncChannel::Account,
+                  [this](const LogRecords& records) { get<SyncManager>().logRetrieved(records); });
         });
     });
 
