@@ -232,6 +232,8 @@ private:
     // Runs a follower of several tasks, sending each distinct counter request it makes
     // once, when it ends, instead of once per task.
     template <typename Follow> Results countingOnce(Follow follow);
+    // Runs `follow` while every held list waits to rebuild its filter options.
+    template <typename Follow> Results rebuildingFiltersOnce(Follow follow);
     // As countingOnce, with the counter requests kept for the end of the remote hold
     // while one is open.
     template <typename Follow> Results countingRemotely(Follow follow);

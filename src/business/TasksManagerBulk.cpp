@@ -142,6 +142,17 @@ void TasksManager::tasksUpdatedRemotely(const Tasks& tasks)
     }
 }
 
+template <typename Follow> TasksManager::Results TasksManager::rebuildingFiltersOnce(Follow follow)
+{
+    const auto lists = held_.everyList();
+    for (const auto& list : lists)
+        list->holdFilters();
+    Results results = follow();
+    for (const auto& list : lists)
+        list->releaseFilters();
+    return results;
+}
+
 template <typename Follow> TasksManager::Results TasksManager::countingOnce(Follow follow)
 {
     if (heldCounters_)
@@ -150,12 +161,7 @@ template <typename Follow> TasksManager::Results TasksManager::countingOnce(Foll
     // section spares the queue hundreds of identical counts after a bulk save. The
     // lists' filter options likewise are rebuilt once per list, not once per task.
     heldCounters_.emplace();
-    const auto lists = held_.everyList();
-    for (const auto& list : lists)
-        list->holdFilters();
-    Results results = follow();
-    for (const auto& list : lists)
-        list->releaseFilters();
+    Results results = rebuildingFiltersOnce(follow);
     auto counters = std::move(*heldCounters_);
     heldCounters_.reset();
     for (const auto& section : counters)
@@ -178,12 +184,7 @@ template <typename Follow> TasksManager::Results TasksManager::countingRemotely(
     if (!remoteCounters_ || heldCounters_)
         return countingOnce(follow);
     heldCounters_ = std::move(*remoteCounters_);
-    const auto lists = held_.everyList();
-    for (const auto& list : lists)
-        list->holdFilters();
-    Results results = follow();
-    for (const auto& list : lists)
-        list->releaseFilters();
+    Results results = rebuildingFiltersOnce(follow);
     remoteCounters_ = std::move(*heldCounters_);
     heldCounters_.reset();
     return results;
