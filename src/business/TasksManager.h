@@ -189,6 +189,14 @@ public:
     // read again still passes its changes on to its open occurrences.
     Results tasksReloaded(const Tasks& tasks);
     Results itemsDeletedRemotely(const std::vector<std::string>& ids);
+    // From `holdRemoteCounting` until `releaseRemoteCounting`, the pulled tasks that the
+    // two followers above take ask for each counter once, when the hold ends, and the
+    // lists held when it began rebuild their filter options once then. A pull of
+    // thousands of tasks would otherwise count its lists again after every fetch, each
+    // count longer than the one before. Other changes meanwhile count as usual. Each
+    // call past the first of its kind does nothing.
+    void holdRemoteCounting();
+    void releaseRemoteCounting();
     // The restored copies leave the Trash list and join their buckets as new held
     // instances; each yields an update for change capture (the task is no longer deleted).
     Results tasksRestored(const Tasks& tasks);
@@ -224,6 +232,11 @@ private:
     // Runs a follower of several tasks, sending each distinct counter request it makes
     // once, when it ends, instead of once per task.
     template <typename Follow> Results countingOnce(Follow follow);
+    // Runs `follow` while every held list waits to rebuild its filter options.
+    template <typename Follow> Results rebuildingFiltersOnce(Follow follow);
+    // As countingOnce, with the counter requests kept for the end of the remote hold
+    // while one is open.
+    template <typename Follow> Results countingRemotely(Follow follow);
     Results restore(const Tasks& tasks);
 
     // The list a section of findMatchingBuckets pushes into (reading buckets through
@@ -245,6 +258,9 @@ private:
     HeldTasks held_;
     // The counter requests held back while a follower of several tasks runs.
     std::optional<std::vector<SectionPtr>> heldCounters_;
+    // Those of the pulled changes while the remote hold is open, and the lists it holds.
+    std::optional<std::vector<SectionPtr>> remoteCounters_;
+    std::vector<std::shared_ptr<model::TaskList>> remoteHeldLists_;
 };
 
 } // namespace tivora::business

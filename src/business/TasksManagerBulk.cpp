@@ -1,6 +1,8 @@
 // The changes of several tasks at once in TasksManager: the preparers that change
 // copies before a bulk save, the followers of saves and pulls, the renames and
 // deletions of groupings, and the resets of the lists.
+#include <utility>
+
 #include "business/TasksManager.h"
 #include "events/BulkEditEvent.h"
 #include "events/TaskEvent.h"
@@ -140,6 +142,17 @@ void TasksManager::tasksUpdatedRemotely(const Tasks& tasks)
     }
 }
 
+template <typename Follow> TasksManager::Results TasksManager::rebuildingFiltersOnce(Follow follow)
+{
+    const auto lists = held_.everyList();
+    for (const auto& list : lists)
+        list->holdFilters();
+    Results results = follow();
+    for (const auto& list : lists)
+        list->releaseFilters();
+    return results;
+}
+
 template <typename Follow> TasksManager::Results TasksManager::countingOnce(Follow follow)
 {
     if (heldCounters_)
@@ -148,12 +161,7 @@ template <typename Follow> TasksManager::Results TasksManager::countingOnce(Foll
     // section spares the queue hundreds of identical counts after a bulk save. The
     // lists' filter options likewise are rebuilt once per list, not once per task.
     heldCounters_.emplace();
-    const auto lists = held_.everyList();
-    for (const auto& list : lists)
-        list->holdFilters();
-    Results results = follow();
-    for (const auto& list : lists)
-        list->releaseFilters();
+    Results results = rebuildingFiltersOnce(follow);
     auto counters = std::move(*heldCounters_);
     heldCounters_.reset();
     for (const auto& section : counters)
@@ -171,9 +179,42 @@ TasksManager::Results TasksManager::tasksUpdated(const Tasks& tasks)
     });
 }
 
+template <typename Follow> TasksManager::Results TasksManager::countingRemotely(Follow follow)
+{
+    if (!remoteCounters_ || heldCounters_)
+        return countingOnce(follow);
+    heldCounters_ = std::move(*remoteCounters_);
+    Results results = rebuildingFiltersOnce(follow);
+    remoteCounters_ = std::move(*heldCounters_);
+    heldCounters_.reset();
+    return results;
+}
+
+void TasksManager::holdRemoteCounting()
+{
+    if (remoteCounters_)
+        return;
+    remoteCounters_.emplace();
+    remoteHeldLists_ = held_.everyList();
+    for (const auto& list : remoteHeldLists_)
+        list->holdFilters();
+}
+
+void TasksManager::releaseRemoteCounting()
+{
+    if (!remoteCounters_)
+        return;
+    auto counters = std::move(*remoteCounters_);
+    remoteCounters_.reset();
+    for (const auto& list : std::exchange(remoteHeldLists_, {}))
+        list->releaseFilters();
+    for (const auto& section : counters)
+        requestStats(section);
+}
+
 TasksManager::Results TasksManager::tasksReloaded(const Tasks& tasks)
 {
-    return countingOnce([&] {
+    return countingRemotely([&] {
         Results results;
         for (const auto& task : tasks)
             appendAll(results, taskUpdated(task, false));
@@ -183,7 +224,7 @@ TasksManager::Results TasksManager::tasksReloaded(const Tasks& tasks)
 
 TasksManager::Results TasksManager::itemsDeletedRemotely(const std::vector<std::string>& ids)
 {
-    return countingOnce([&] {
+    return countingRemotely([&] {
         Results results;
         for (const auto& id : ids)
             if (auto held = heldTask(id))

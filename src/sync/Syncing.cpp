@@ -225,6 +225,27 @@ std::string dateBackupInstant()
     return std::to_string(platform::date::toMs(instant));
 }
 
+// The deletion of pushed rows from `table`: one statement for the whole chunk, so a
+// failure deletes none of its rows; each row found by its key (the row id alone is not
+// unique).
+data::BatchItem pushedRowsDeletion(const std::string& table,
+                                   const std::vector<std::shared_ptr<model::ChangeLog>>& records)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& record : records)
+        if (record)
+            rows.push_back({{"id", jsonText(record->id)},
+                            {"entityType", jsonText(record->entityType)},
+                            {"entityId", jsonText(record->entityId)},
+                            {"field", jsonText(record->field)},
+                            {"action", jsonText(record->action)}});
+    return {"DELETE FROM " + table + " WHERE rowid IN (SELECT l.rowid FROM json_each(:rows) AS r JOIN " + table +
+                " AS l ON l.entityType IS r.value ->> 'entityType' AND l.entityId IS r.value ->> 'entityId' AND "
+                "l.field IS r.value ->> 'field' AND l.action IS r.value ->> 'action' AND l.id IS r.value ->> 'id')",
+            {{"rows", rows.dump()}},
+            "result"};
+}
+
 } // namespace
 
 bool Syncing::PushState::mayHaveSent(const model::ChangeLog& record) const
@@ -271,20 +292,26 @@ void Syncing::readChunk(data::SQLService& service, const std::shared_ptr<PushSta
     service.execute(
         logPrefixQuery(), {{"limit", static_cast<std::int64_t>(limit)}},
         [&service, state, answer, size, limit](const StatementResult& result) {
-            LogRecords prefix;
-            if (auto rows = data::fillRows<model::ChangeLog>(result.data))
-                prefix.log = std::move(*rows);
-            LogRecords chunk = pushChunk(prefix, size);
-            if (prefix.log.size() >= limit && chunk.log.size() == prefix.log.size()) {
-                readChunk(service, state, answer, size, limit * 2);
-                return;
-            }
-            readChunkItems(service, state, answer, std::move(chunk));
+            prefixRead(service, state, answer, size, limit, result);
         },
         [state, answer](const Fault& fault) {
             --state->reading;
             answer.fail(fault);
         });
+}
+
+void Syncing::prefixRead(data::SQLService& service, const std::shared_ptr<PushState>& state, Answer<LogRecords> answer,
+                         std::size_t size, std::size_t limit, const StatementResult& result)
+{
+    LogRecords prefix;
+    if (auto rows = data::fillRows<model::ChangeLog>(result.data))
+        prefix.log = std::move(*rows);
+    LogRecords chunk = pushChunk(prefix, size);
+    if (prefix.log.size() >= limit && chunk.log.size() == prefix.log.size()) {
+        readChunk(service, state, answer, size, limit * 2);
+        return;
+    }
+    readChunkItems(service, state, answer, std::move(chunk));
 }
 
 void Syncing::readChunkItems(data::SQLService& service, const std::shared_ptr<PushState>& state,
@@ -468,24 +495,8 @@ Syncing::Answer<data::KeyedResult> Syncing::deleteRows(const std::vector<std::sh
                                                        bool shared)
 {
     Answer<data::KeyedResult> answer(sqlService.runLoop());
-    const std::string table = logTable(shared);
-    // One statement for the whole chunk, so a failure deletes none of its rows; each row
-    // found by its key (the row id alone is not unique). Nothing to delete still
-    // answers, after everything queued before.
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& record : records)
-        if (record)
-            rows.push_back({{"id", jsonText(record->id)},
-                            {"entityType", jsonText(record->entityType)},
-                            {"entityId", jsonText(record->entityId)},
-                            {"field", jsonText(record->field)},
-                            {"action", jsonText(record->action)}});
-    std::vector<data::BatchItem> items{
-        {"DELETE FROM " + table + " WHERE rowid IN (SELECT l.rowid FROM json_each(:rows) AS r JOIN " + table +
-             " AS l ON l.entityType IS r.value ->> 'entityType' AND l.entityId IS r.value ->> 'entityId' AND "
-             "l.field IS r.value ->> 'field' AND l.action IS r.value ->> 'action' AND l.id IS r.value ->> 'id')",
-         {{"rows", rows.dump()}},
-         "result"}};
+    // Nothing to delete still answers, after everything queued before.
+    std::vector<data::BatchItem> items{pushedRowsDeletion(logTable(shared), records)};
     auto state = stateOf(shared);
     sqlService.executeTransaction(std::move(items), std::make_shared<data::BatchResponder>(
                                                         [answer, state, records](const data::BatchOutcomeList&) {
@@ -495,6 +506,30 @@ Syncing::Answer<data::KeyedResult> Syncing::deleteRows(const std::vector<std::sh
                                                             answer.resolve(std::move(done));
                                                         },
                                                         [answer](const Fault& fault) { answer.fail(fault); }));
+    return answer;
+}
+
+Syncing::Answer<LogRecords>
+Syncing::deleteRowsAndReadChunk(const std::vector<std::shared_ptr<model::ChangeLog>>& records, std::size_t size)
+{
+    Answer<LogRecords> answer(sqlService.runLoop());
+    const std::size_t limit = size * 2;
+    // The read may pick up any creation row from the moment it is queued.
+    ++account_->reading;
+    std::vector<data::BatchItem> items{pushedRowsDeletion(LOG, records),
+                                       {logPrefixQuery(), {{"limit", static_cast<std::int64_t>(limit)}}, "prefix"}};
+    auto& service = sqlService;
+    auto state = account_;
+    sqlService.executeTransaction(
+        std::move(items), std::make_shared<data::BatchResponder>(
+                              [&service, state, answer, records, size, limit](const data::BatchOutcomeList& outcomes) {
+                                  state->noteDeleted(records);
+                                  prefixRead(service, state, answer, size, limit, outcomes.back().result);
+                              },
+                              [state, answer](const Fault& fault) {
+                                  --state->reading;
+                                  answer.fail(fault);
+                              }));
     return answer;
 }
 

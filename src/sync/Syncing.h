@@ -98,6 +98,12 @@ public:
     // (a rule's backup row carries its master task's id). Key "result", absent.
     Answer<data::KeyedResult> deleteRows(const std::vector<std::shared_ptr<model::ChangeLog>>& records,
                                          bool shared = false);
+    // Deletes pushed rows of the account log as `deleteRows` does and reads the next
+    // chunk of `size` records as `retrieveLogChunk` does, the deletion and the start of
+    // the read in one job on the connection. Fails, and deletes nothing, when the
+    // deletion fails.
+    Answer<LogRecords> deleteRowsAndReadChunk(const std::vector<std::shared_ptr<model::ChangeLog>>& records,
+                                              std::size_t size);
 
 private:
     // What one log knows of the rows that may be on their way to the service.
@@ -113,6 +119,10 @@ private:
 
     static void readChunk(data::SQLService& service, const std::shared_ptr<PushState>& state, Answer<LogRecords> answer,
                           std::size_t size, std::size_t limit);
+    // Goes on with a read prefix of `limit` rows of the log.
+    static void prefixRead(data::SQLService& service, const std::shared_ptr<PushState>& state,
+                           Answer<LogRecords> answer, std::size_t size, std::size_t limit,
+                           const platform::sql::StatementResult& result);
     static void readChunkItems(data::SQLService& service, const std::shared_ptr<PushState>& state,
                                Answer<LogRecords> answer, LogRecords chunk);
     Answer<LogRecords> readLog(const std::shared_ptr<PushState>& state,

@@ -17,6 +17,7 @@
 #include "data/TaskDAO.h"
 #include "events/ChangeLogEvent.h"
 #include "events/RegisteredUserEvent.h"
+#include "model/constants/Synchronization.h"
 #include "platform/date/DateText.h"
 #include "platform/remote/FaultCodes.h"
 #include "sync/FetchAnswer.h"
@@ -143,8 +144,16 @@ SyncingEventMap::SyncingEventMap(platform::events::EventDispatcher& dispatcher,
     shareLists();
     accountLists();
     // The engine clears the session after a duplicate-session fault, before it retries.
-    registry.whenAvailable<SyncManager>(
-        [this](SyncManager& engine) { engine.setSessionReset([this] { syncService_.resetSession(); }); });
+    registry.whenAvailable<SyncManager>([this](SyncManager& engine) {
+        engine.setSessionReset([this] { syncService_.resetSession(); });
+        // The pull's counting hold ends with the sync, whichever way it ends.
+        syncStatus_ = engine.listen(SyncManager::SYNC_STATUS_CHANGED, [this, &engine](platform::events::Event&) {
+            if (engine.syncStatus() == model::Synchronization::SYNCING)
+                return;
+            if (auto* tasks = this->registry().find<business::TasksManager>())
+                tasks->releaseRemoteCounting();
+        });
+    });
 }
 
 SyncingEventMap::~SyncingEventMap()
@@ -181,12 +190,15 @@ void SyncingEventMap::accountSyncLists()
         remote(PUSH, body, SyncChannel::Account, [this, log = chunk->log](const json& answer) {
             if (!get<SyncManager>().pushFinished(answer))
                 return;
-            store(get<Syncing>().deleteRows(log), SyncChannel::Account,
-                  [this](const data::KeyedResult&) { retrieveLog(); });
+            store(get<Syncing>().deleteRowsAndReadChunk(log, SyncManager::CHUNK_SIZE), SyncChannel::Account,
+                  [this](const LogRecords& records) { get<SyncManager>().logRetrieved(records); });
         });
     });
 
     on<SyncingEvent>(SyncingEvent::PULL, [this](SyncingEvent& event) {
+        // Only within a sync under way, whose end releases it.
+        if (get<SyncManager>().syncStatus() == model::Synchronization::SYNCING)
+            get<business::TasksManager>().holdRemoteCounting();
         json body{{"user", credentialsOf(userOf(event.user))},
                   {"since", platform::date::toIsoUtc(event.since.value_or(platform::date::fromMs(0)))}};
         remote(PULL, body, SyncChannel::Account,

@@ -93,6 +93,7 @@ private:
     platform::loop::RunLoop& loop_;
     platform::binding::Property<std::string> formFactor_;
     platform::remote::RemoteClient syncService_;
+    platform::events::Subscription syncStatus_;
 };
 
 } // namespace tivora::sync

@@ -26,21 +26,20 @@ constexpr const char* basePath = "/api/v1";
 constexpr std::size_t maxRequestBytes = 8 * 1024 * 1024;
 
 // Replaces every "password" member, however deep, so nothing a test prints or keeps
-// holds a credential.
-Json redacted(Json value)
+// holds a credential. In place: a pushed chunk's body is recorded without a copy.
+void redact(Json& value)
 {
     if (value.is_object()) {
         for (auto& [key, member] : value.items()) {
             if (key == "password")
                 member = "[redacted]";
             else
-                member = redacted(std::move(member));
+                redact(member);
         }
     } else if (value.is_array()) {
         for (auto& member : value)
-            member = redacted(std::move(member));
+            redact(member);
     }
-    return value;
 }
 
 void answerJson(httplib::Response& response, int status, const Json& body)
@@ -125,6 +124,9 @@ struct LoopbackSyncService::State
     bool start();
     void stop();
     void serve(const httplib::Request& request, httplib::Response& response, const std::string& operation);
+    // Answers a request whose body parsed to `body`, meeting `fault` if there is one.
+    void answer(const httplib::Request& request, httplib::Response& response, const std::string& operation,
+                const std::optional<ScriptedFault>& fault, const Json& body);
     std::optional<ScriptedFault> takeFault(const std::string& operation);
     bool checkSession(const httplib::Request& request, httplib::Response& response);
 };
@@ -232,17 +234,33 @@ void LoopbackSyncService::State::serve(const httplib::Request& request, httplib:
     if (body.is_discarded())
         body = Json();
     const char* header = platform::remote::RemoteClient::sessionHeader;
-    recorded.push_back(RecordedRequest{
-        request.method, request.path, operation,
-        request.has_header(header) ? std::optional<std::string>(request.get_header_value(header)) : std::nullopt,
-        redacted(body)});
-
+    RecordedRequest arrived{request.method, request.path, operation,
+                            request.has_header(header) ? std::optional<std::string>(request.get_header_value(header))
+                                                       : std::nullopt,
+                            Json()};
     auto fault = takeFault(operation);
     if (fault && fault->kind == ScriptedFault::Kind::Delay) {
+        // Recorded before the wait, so a test sees the request while it is held up.
+        arrived.body = body;
+        redact(arrived.body);
+        recorded.push_back(std::move(arrived));
         if (stopping.wait_for(lock, fault->delay, [this] { return stopRequested; }))
             return;
-        fault.reset();
+        answer(request, response, operation, std::nullopt, body);
+        return;
     }
+    answer(request, response, operation, fault, body);
+    // Once the service is done with the body (the backend reads its passwords), it is
+    // recorded without a copy.
+    arrived.body = std::move(body);
+    redact(arrived.body);
+    recorded.push_back(std::move(arrived));
+}
+
+void LoopbackSyncService::State::answer(const httplib::Request& request, httplib::Response& response,
+                                        const std::string& operation, const std::optional<ScriptedFault>& fault,
+                                        const Json& body)
+{
     if (fault) {
         switch (fault->kind) {
         case ScriptedFault::Kind::StatusZero:
@@ -272,8 +290,8 @@ void LoopbackSyncService::State::serve(const httplib::Request& request, httplib:
     }
     if (!checkSession(request, response))
         return;
-    auto answer = backend.handle(operation, body);
-    answerJson(response, answer.httpStatus, answer.body);
+    auto handled = backend.handle(operation, body);
+    answerJson(response, handled.httpStatus, handled.body);
 }
 
 LoopbackSyncService::LoopbackSyncService(Connections connections) : state_(std::make_unique<State>(connections))

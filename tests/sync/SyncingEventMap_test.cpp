@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "data/TaskDAO.h"
 #include "data/TasksGateway.h"
 #include "events/ChangeLogEvent.h"
+#include "events/NavigationEvent.h"
 #include "events/SyncingEvent.h"
 #include "events/TaskEvent.h"
+#include "model/constants/NavigationSection.h"
 #include "model/constants/Synchronization.h"
 #include "model/vos/ChangeLog.h"
 #include "platform/date/DateText.h"
@@ -201,6 +204,53 @@ TEST_F(SyncScenarioTest, APulledBatchEndsAsIfEachTaskWereReadBackAlone)
     EXPECT_EQ(heldState(*batched, ids), heldState(*alone, ids));
     EXPECT_EQ(menuCounters(*batched), menuCounters(*alone));
     EXPECT_EQ(batched->get<shell::NavigationManager>().menuItemsDictionary().at("inbox")->count(), 100u);
+}
+
+// A pull asks for the counters its tasks change once, when the sync ends, however many
+// fetches it takes; a pull that fails on its way ends that hold too, so the lists
+// rebuild their filter options after the next change again.
+TEST_F(SyncScenarioTest, APullCountsItsTasksOnceWhenTheSyncEnds)
+{
+    // given an account with 25 new tasks and a device with its Inbox loaded
+    auto device = linkedDevice();
+    for (int n = 0; n < 25; ++n)
+        service.putRecord(account, "TASK",
+                          json{{"id", "p" + std::to_string(n)},
+                               {"title", "Pulled " + std::to_string(n)},
+                               {"userId", device->user()->id().value_or("")}});
+    auto& manager = device->get<business::TasksManager>();
+    auto inbox = manager.inboxTasks();
+    device->settle();
+    Strings seen;
+    auto fetches = device->app().listen(events::SyncingEvent::RETRIEVE_TASKS,
+                                        [&](platform::events::Event&) { seen.push_back("fetch"); });
+    auto counts = device->app().listen(events::NavigationEvent::GET_STATS, [&](platform::events::Event& event) {
+        const auto& request = platform::events::as<events::NavigationEvent>(event);
+        if (!seen.empty() && request.section && request.section->id() == model::NavigationSection::INBOX)
+            seen.push_back("inbox");
+    });
+    // when it pulls them
+    device->syncNow();
+    // then the Inbox is counted only after the last fetch (the last fetch's tasks may be
+    // read back after the sync ended and count on their own), and counts them all
+    const auto lastFetch = std::find(seen.rbegin(), seen.rend(), "fetch").base();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "fetch"), 3);
+    EXPECT_EQ(std::count(seen.begin(), lastFetch, "inbox"), 0);
+    EXPECT_GE(std::count(lastFetch, seen.end(), "inbox"), 1);
+    EXPECT_EQ(device->get<shell::NavigationManager>().menuItemsDictionary().at("inbox")->count(), 25u);
+    // when the next pull fails at its first fetch
+    service.advanceClock(std::chrono::minutes(1));
+    service.putRecord(account, "TASK", json{{"id", "p-late"}, {"title", "Late"}});
+    service.script(test::ScriptedFault::serverError().on("fetch"));
+    device->syncNow();
+    ASSERT_EQ(device->get<sync::SyncManager>().syncStatus(), Synchronization::SLEEPING);
+    // then the Inbox list offers a new task's flag at once again
+    inbox = manager.inboxTasks();
+    auto flagged = inbox->createTask();
+    flagged->setId(std::string("local"));
+    flagged->setFlag(2);
+    inbox->addTask(flagged);
+    EXPECT_EQ(inbox->flags().items(), (std::vector<std::uint32_t>{2}));
 }
 
 // A pulled record never overwrites a local change that still waits to be pushed, and

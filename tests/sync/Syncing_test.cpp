@@ -407,6 +407,40 @@ TEST_F(SyncingTest, FailedDeleteOfAChunkKeepsAllItsRows)
     EXPECT_TRUE(log(record("DELETE", "TASK", "t1", 2000)).stored);
 }
 
+// A pushed chunk deleted together with the read of the next gives what the two steps
+// apart give; when the deletion fails, nothing is deleted, the answer is the fault, and
+// only the rows read before still count as on their way.
+TEST_F(SyncingTest, DeletingAChunkWithTheNextReadTakesWhatTheTwoStepsTake)
+{
+    for (int i = 1; i <= 25; ++i) {
+        const std::string id = "t" + std::to_string(i);
+        exec("INSERT INTO task (id, title) VALUES ('" + id + "', 'task " + id + "')");
+        log(record("CREATE", "TASK", id.c_str(), 1000 + i));
+    }
+    LogRecords first = await(store.retrieveLogChunk(10));
+    // when the first chunk was pushed
+    LogRecords next = await(store.deleteRowsAndReadChunk(first.log, 10));
+    // then its rows are gone and the next chunk is what a read on its own takes
+    EXPECT_EQ(rows().size(), 15u);
+    LogRecords apart = await(store.retrieveLogChunk(10));
+    EXPECT_EQ(entityIds(next.log), entityIds(apart.log));
+    EXPECT_EQ(entityIds(next.log).front(), "t11/CREATE");
+    ASSERT_EQ(next.tasks.size(), 10u);
+    EXPECT_EQ(next.tasks.front()->id(), "t11");
+    // when the deletion of the next one fails
+    exec("CREATE TRIGGER refuse BEFORE DELETE ON sync_log WHEN OLD.entityId = 't12' BEGIN SELECT RAISE(ABORT, "
+         "'disk full'); END;");
+    auto both = test::listen(store.deleteRowsAndReadChunk(next.log, 10));
+    settle();
+    EXPECT_EQ(both->count, 1);
+    ASSERT_TRUE(both->fault);
+    EXPECT_EQ(rows().size(), 15u);
+    EXPECT_TRUE(log(record("DELETE", "TASK", "t11", 2000)).stored);
+    // and a creation no read has taken is still dropped with its deletion
+    log(record("CREATE", "TASK", "t99", 3000));
+    EXPECT_FALSE(log(record("DELETE", "TASK", "t99", 3001)).stored);
+}
+
 TEST_F(SyncingTest, DeletingNoRowsStillAnswersOnce)
 {
     log(record("UPDATE", "TASK", "t1", 1000, "title"));
