@@ -197,10 +197,19 @@ void BM_QuickAddEnterToRowDrawn(benchmark::State& state)
 {
     Phone phone;
     phone.show(NS::TODAY);
-    auto* input = static_cast<platform::ui::TextEditor*>(findShown(phone.stage(), [](auto& object) {
-        return object.kind() == platform::ui::DisplayObject::Kind::Input &&
-               static_cast<platform::ui::TextEditor&>(object).prompt() == "Add a task";
-    }));
+    // The bar's prompt is a text over its input.
+    auto* prompt = findShown(phone.stage(), [](auto& object) {
+        return object.kind() == platform::ui::DisplayObject::Kind::Text &&
+               static_cast<platform::ui::TextField&>(object).text() == "Add a task";
+    });
+    auto* input = prompt ? static_cast<platform::ui::TextEditor*>(findShown(
+                               phone.stage(),
+                               [prompt](auto& object) {
+                                   return object.kind() == platform::ui::DisplayObject::Kind::Input &&
+                                          object.mapRectToScene(object.localBounds())
+                                              .contains(prompt->mapRectToScene(prompt->localBounds()).center());
+                               }))
+                         : nullptr;
     if (!input) {
         state.SkipWithError("Today shows no quick add");
         return;
