@@ -38,6 +38,9 @@
 #include "ui/views/taskEdit/project/ProjectEditItem.h"
 #include "ui/views/taskEdit/project/ProjectEditList.h"
 #include "ui/views/taskEdit/time/TimeEditCustom.h"
+#include "ui/views/taskList/contexts/ContextsMenu.h"
+#include "ui/views/taskList/projects/ProjectsMenu.h"
+#include "ui/views/taskList/tags/TagsMenu.h"
 
 namespace tivora::maps::ui {
 
@@ -73,6 +76,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     injectIntoTaskEditor();
     injectIntoTaskEditorScreens();
     injectIntoScreens();
+    injectIntoMainView();
 }
 
 void InjectionEventMap::injectIntoScreens()
@@ -194,6 +198,14 @@ void InjectionEventMap::injectIntoTaskEditorScreens()
     editorScreen<views::ContextEditList>();
     editorScreen<views::ContextEditItem>();
     editorScreen<views::TagEdit>();
+}
+
+void InjectionEventMap::injectIntoMainView()
+{
+    namespace views = tivora::ui::views;
+    injectOnShow<views::ProjectsMenu>([this](views::ProjectsMenu& view) { view.setModel(&build<MenuPresenter>()); });
+    injectOnShow<views::ContextsMenu>([this](views::ContextsMenu& view) { view.setModel(&build<MenuPresenter>()); });
+    injectOnShow<views::TagsMenu>([this](views::TagsMenu& view) { view.setModel(&build<MenuPresenter>()); });
 }
 
 } // namespace tivora::maps::ui
