@@ -145,7 +145,7 @@ TEST(GroupingMenusEmpty, SayTheyHaveNothingAndATapWithoutARowSendsNothing)
         ASSERT_TRUE(prompt) << sub->id;
         ASSERT_TRUE(prompt->textField());
         EXPECT_EQ(prompt->textField()->text(), sub->empty);
-        testing::Requests requests(app.phone.app().dispatcher());
+        testing::NavigationRequests requests(app.phone.app().dispatcher());
         app.tapCentreOf(*list, list->getLayoutBoundsWidth(), list->getLayoutBoundsHeight());
         EXPECT_TRUE(requests.lines.empty()) << sub->id;
     }
@@ -161,7 +161,7 @@ TEST_F(GroupingMenus, ATapOpensTheGroupingsListAndBackGoesBack)
         ASSERT_TRUE(list && list->dataProvider() && list->dataProvider()->length() > 0) << sub->id;
         const auto* item = std::any_cast<shell::MenuPresenter::Row>(&row(*list, 0).data());
         ASSERT_TRUE(item && *item);
-        testing::Requests requests(app.phone.app().dispatcher());
+        testing::NavigationRequests requests(app.phone.app().dispatcher());
         tapRow(*list, 0);
         EXPECT_EQ(requests.lines,
                   (std::vector<std::string>{std::string("GO_TO ") + sub->listSection + " " + (*item)->id()}))

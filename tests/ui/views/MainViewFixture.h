@@ -107,10 +107,10 @@ public:
 
 // The navigation requests heard on the application dispatcher: the type without its
 // class, the section id and, when there is one, the item ("GO_TO projects-tasks 7").
-class Requests
+class NavigationRequests
 {
 public:
-    explicit Requests(platform::events::EventDispatcher& app)
+    explicit NavigationRequests(platform::events::EventDispatcher& app)
     {
         for (const char* type : {events::NavigationEvent::GO_TO, events::NavigationEvent::GO_BACK})
             // Before the navigation state, which renames a list's section in place.
