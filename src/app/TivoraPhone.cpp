@@ -53,7 +53,7 @@ TivoraPhone::TivoraPhone(const platform::runtime::Runtime& runtime, platform::lo
     : stage_(stage), taskRows_(stage.tweens(), loop), contentFactory_(std::move(phone.content))
 {
     if (!contentFactory_)
-        contentFactory_ = [] { return std::make_unique<ui::views::Main>(); };
+        contentFactory_ = [this] { return std::make_unique<ui::views::Main>(taskRows_); };
     auto& screens = settings.screenMaps;
     screens.androidMap = [&stage](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::AndroidMap>(dispatcher, registry, stage);

@@ -18,6 +18,13 @@ void InputTopBar::setRightLabel(const QString& label)
         rightButton_->setLabel(rightLabel_);
 }
 
+void InputTopBar::setPrompt(const QString& prompt)
+{
+    prompt_ = prompt;
+    if (input_)
+        input_->setPrompt(prompt_);
+}
+
 QString InputTopBar::text() const
 {
     return input_ ? input_->text() : text_;
@@ -52,6 +59,7 @@ void InputTopBar::createChildren()
     if (!inputStyle.isEmpty())
         input->setStyleName(inputStyle.toStdString());
     input->setText(text_);
+    input->setPrompt(prompt_);
     enters_ = input->listen(TextInput::ENTER, [this](platform::events::Event&) { submit(); });
     input_ = addChild(std::move(input));
 }

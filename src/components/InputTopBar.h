@@ -30,6 +30,9 @@ public:
 
     const QString& rightLabel() const { return rightLabel_; }
     void setRightLabel(const QString& label);
+    // Shown in the input while it is empty.
+    const QString& prompt() const { return prompt_; }
+    void setPrompt(const QString& prompt);
     // The input's text once it exists, else the text stored for it.
     QString text() const;
     void setText(const QString& text);
@@ -49,6 +52,7 @@ private:
     QPointer<raw::Button> rightButton_;
     QPointer<platform::ui::TextInput> input_;
     QString rightLabel_;
+    QString prompt_;
     QString text_;
     platform::events::Subscription clicks_;
     platform::events::Subscription enters_;

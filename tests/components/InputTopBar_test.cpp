@@ -56,14 +56,21 @@ protected:
     std::unique_ptr<platform::ui::StageView> view;
 };
 
-// The text given before the input exists is the input's; afterwards the bar reads and
-// sets the input's own.
+// The text and the prompt given before the input exists are the input's; afterwards
+// the bar reads and sets the input's own.
 TEST_F(InputTopBarTest, TextBeforeAndAfterTheInput)
 {
     InputTopBar early;
     early.setText("stored");
+    early.setPrompt("Add a task");
     EXPECT_EQ(early.input(), nullptr);
     EXPECT_EQ(early.text(), "stored");
+    auto prompted = std::make_unique<InputTopBar>();
+    prompted->setPrompt("Search tasks");
+    InputTopBar* shown = harness.add(std::move(prompted));
+    harness.advanceFrames(1);
+    ASSERT_NE(shown->input(), nullptr);
+    EXPECT_EQ(shown->input()->prompt(), "Search tasks");
 
     ASSERT_NE(bar->input(), nullptr);
     EXPECT_EQ(bar->input()->text(), "Call the bank");

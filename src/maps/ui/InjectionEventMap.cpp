@@ -38,9 +38,21 @@
 #include "ui/views/taskEdit/project/ProjectEditItem.h"
 #include "ui/views/taskEdit/project/ProjectEditList.h"
 #include "ui/views/taskEdit/time/TimeEditCustom.h"
+#include "ui/views/taskList/archives/ArchivesMain.h"
+#include "ui/views/taskList/backburner/BackburnerMain.h"
 #include "ui/views/taskList/contexts/ContextsMenu.h"
+#include "ui/views/taskList/contexts/ContextsTasks.h"
+#include "ui/views/taskList/future/FutureMain.h"
+#include "ui/views/taskList/inbox/InboxListMain.h"
+#include "ui/views/taskList/next/NextListMain.h"
+#include "ui/views/taskList/projects/ProjectTasks.h"
 #include "ui/views/taskList/projects/ProjectsMenu.h"
+#include "ui/views/taskList/search/SearchMain.h"
 #include "ui/views/taskList/tags/TagsMenu.h"
+#include "ui/views/taskList/tags/TagsTasks.h"
+#include "ui/views/taskList/today/TodayListMain.h"
+#include "ui/views/taskList/trash/TrashMain.h"
+#include "ui/views/taskList/waiting/WaitingMain.h"
 
 namespace tivora::maps::ui {
 
@@ -77,6 +89,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     injectIntoTaskEditorScreens();
     injectIntoScreens();
     injectIntoMainView();
+    injectIntoListScreens();
 }
 
 void InjectionEventMap::injectIntoScreens()
@@ -206,6 +219,31 @@ void InjectionEventMap::injectIntoMainView()
     injectOnShow<views::ProjectsMenu>([this](views::ProjectsMenu& view) { view.setModel(&build<MenuPresenter>()); });
     injectOnShow<views::ContextsMenu>([this](views::ContextsMenu& view) { view.setModel(&build<MenuPresenter>()); });
     injectOnShow<views::TagsMenu>([this](views::TagsMenu& view) { view.setModel(&build<MenuPresenter>()); });
+}
+
+template <typename V> void InjectionEventMap::listScreen()
+{
+    injectOnShow<V>([this](V& view) { view.setModel(&build<typename V::Presenter>()); });
+}
+
+void InjectionEventMap::injectIntoListScreens()
+{
+    namespace views = tivora::ui::views;
+    listScreen<views::TodayListMain>();
+    listScreen<views::NextListMain>();
+    injectOnShow<views::InboxListMain>([this](views::InboxListMain& view) {
+        view.setModel(&build<views::InboxListMain::Presenter>());
+        view.setEditModel(&build<TaskEditPresenter>());
+    });
+    listScreen<views::WaitingMain>();
+    listScreen<views::BackburnerMain>();
+    listScreen<views::SearchMain>();
+    listScreen<views::ProjectTasks>();
+    listScreen<views::ContextsTasks>();
+    listScreen<views::TagsTasks>();
+    listScreen<views::FutureMain>();
+    listScreen<views::ArchivesMain>();
+    listScreen<views::TrashMain>();
 }
 
 } // namespace tivora::maps::ui

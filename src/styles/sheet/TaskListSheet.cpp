@@ -52,6 +52,9 @@ void TaskListSheet::declare(SheetWriter& s)
                {"color", StyleValue::rgb(0xFFFFFF)},
            });
 
+    // The task lists of the list screens: white under their rows, no frame.
+    s.rule(".taskList", {{"borderThickness", 0}, {"backgroundColor", StyleValue::rgb(0xFFFFFF)}});
+
     rows(s);
 }
 

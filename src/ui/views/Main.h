@@ -2,6 +2,7 @@
 
 #include "layouts/ViewStack.h"
 #include "platform/events/EventDispatcher.h"
+#include "ui/views/taskList/renderers/TaskRowFactories.h"
 
 namespace tivora::ui::views {
 
@@ -18,7 +19,8 @@ class Main final : public layouts::ViewStack
 public:
     static constexpr const char* NAME = "main";
 
-    Main();
+    // The task lists' rows come from `rows`, which outlives the view.
+    explicit Main(TaskRowFactories& rows);
     ~Main() override;
 
     // A screen that is a stack of its own is given the navigator as it is selected, so

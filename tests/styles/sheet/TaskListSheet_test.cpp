@@ -22,6 +22,7 @@ const std::vector<Declared>& declared()
           "fontSize", "color"},
          {"background"}},
         {"FutureRenderer:selected", {"slices", "color"}, {"background"}},
+        {".taskList", {"borderThickness", "backgroundColor"}, {}},
         {"TaskSimpleRenderer",
          {"paddingLeft", "paddingRight", "paddingTop", "gap", "minHeight", "fontSize", "color", "selectedColor",
           "listRollOver", "overColor", "interactionMode", "h4"},

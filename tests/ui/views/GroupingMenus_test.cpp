@@ -18,6 +18,7 @@
 #include "ui/views/MainViewFixture.h"
 #include "ui/views/menu/Menu.h"
 #include "ui/views/taskList/contexts/ContextsMenu.h"
+#include "ui/views/taskList/projects/ProjectTasks.h"
 #include "ui/views/taskList/projects/ProjectsMenu.h"
 #include "ui/views/taskList/tags/TagsMenu.h"
 
@@ -169,6 +170,11 @@ TEST_F(GroupingMenus, ATapOpensTheGroupingsListAndBackGoesBack)
         if (sub == &PROJECTS) {
             EXPECT_EQ(menu.model()->currentProjectId(), (*item)->id());
         }
+        app.oneSlide();
+        auto* stack = app.screen<layouts::ViewStack>(sub->stack);
+        ASSERT_TRUE(stack && stack->selectedElement());
+        EXPECT_EQ(stack->selectedElement()->name(), sub->listSection);
+        EXPECT_DOUBLE_EQ(stack->selectedElement()->x(), 0);
         app.goBack();
         app.oneSlide();
         requests.lines.clear();
@@ -207,7 +213,8 @@ TEST_F(GroupingMenus, RowsDrawTheirItemsCountersAndFollowTheirChangesAtOnce)
     EXPECT_FALSE(first.counter()->alertBadge());
 }
 
-// The main menu's PROJECTS entry brings the project sub-menu with its rows.
+// The main menu's PROJECTS entry brings the project sub-menu with its rows, and a tap
+// on a project its task list.
 TEST_F(GroupingMenus, TheMenuEntryShowsTheSubMenu)
 {
     auto* menu = app.screen<Menu>("main-view");
@@ -224,6 +231,18 @@ TEST_F(GroupingMenus, TheMenuEntryShowsTheSubMenu)
     ASSERT_TRUE(projects);
     EXPECT_DOUBLE_EQ(projects->x(), 0);
     EXPECT_EQ(labels(*projects->projectsList()), (std::vector<std::string>{"Garden", "Work"}));
+
+    // A tap on "Work" brings that project's task list, titled with its name.
+    int work = 0;
+    while (row(*projects->projectsList(), work).textDisplay()->text() != "Work")
+        ++work;
+    tapRow(*projects->projectsList(), work);
+    app.oneSlide();
+    auto* tasks = dynamic_cast<ProjectTasks*>(stack->selectedElement());
+    ASSERT_TRUE(tasks);
+    EXPECT_DOUBLE_EQ(tasks->x(), 0);
+    ASSERT_TRUE(tasks->model()) << "given its presenter after its first slide-in";
+    EXPECT_EQ(tasks->topBar()->title(), "Work");
 }
 
 } // namespace

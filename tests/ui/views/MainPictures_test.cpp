@@ -87,6 +87,20 @@ TEST_P(MainPictures, NoTags)
     writeShot("MainPictures", "tags-empty", GetParam(), picture());
 }
 
+// Halfway from the menu to Today: the menu leaving to the left, Today coming in.
+TEST_P(MainPictures, SlideFromTheMenuToToday)
+{
+    app.goTo("today");
+    app.frames(static_cast<int>(layouts::SlideLayoutBase::SLIDE_SECONDS * 1000 / 16 / 2));
+    const auto* today = app.main->selectedElement();
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->name(), "today");
+    EXPECT_GT(today->x(), 0) << "still coming in";
+    EXPECT_LT(today->x(), app.phone.stage().stageWidth());
+    writeShot("MainPictures", "slide-menu-today", GetParam(),
+              platform::ui::renderToImage(app.phone.stage(), app.phone.stage().size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, MainPictures, ::testing::Values(160, 240, 320));
 
 } // namespace

@@ -26,8 +26,9 @@ TEST(MainView, HoldsTheScreensInTheirOrderAndStartsOnTheMenuWithoutASlide)
     std::vector<std::string> names;
     for (const auto* view : app.main->elements())
         names.push_back(view->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"main-view", "edit-task", "projects", "tags", "contexts",
-                                               "notifications", "preferences"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"main-view", "edit-task", "inbox", "today", "next", "future", "waiting",
+                                               "projects", "tags", "contexts", "notifications", "archives",
+                                               "backburner", "trash", "search", "preferences"}));
     EXPECT_EQ(app.main->name(), "main");
     EXPECT_EQ(app.main->navigatorManager(), &app.phone.app().get<shell::GlobalStateManager>());
 
@@ -88,27 +89,30 @@ TEST_P(MainViewReaches, ItsScreenInOneSlide)
     EXPECT_DOUBLE_EQ(inner->x(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryId, MainViewReaches,
-                         ::testing::Values(Reached{"edit-task", "edit-task", "task-edit-main"},
-                                           Reached{"task-edit-main", "edit-task", "task-edit-main"},
-                                           Reached{"title-edit", "edit-task", "title-edit"},
-                                           Reached{"projects", "projects", "menu-projects"},
-                                           Reached{"menu-projects", "projects", "menu-projects"},
-                                           Reached{"tags", "tags", "menu-tags"},
-                                           Reached{"menu-tags", "tags", "menu-tags"},
-                                           Reached{"contexts", "contexts", "menu-contexts"},
-                                           Reached{"menu-contexts", "contexts", "menu-contexts"},
-                                           Reached{"notifications", "notifications", nullptr},
-                                           Reached{"preferences-content", "preferences", "preferences-content"},
-                                           Reached{"preferences", "preferences", "preferences-content"},
-                                           Reached{"preferences-about", "preferences", "preferences-about"},
-                                           Reached{"preferences-tivoraSync", "preferences", "preferences-tivoraSync"}),
-                         [](const ::testing::TestParamInfo<Reached>& info) {
-                             std::string name;
-                             for (const char* c = info.param.id; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryId, MainViewReaches,
+    ::testing::Values(
+        Reached{"inbox", "inbox", nullptr}, Reached{"today", "today", nullptr}, Reached{"next", "next", nullptr},
+        Reached{"future", "future", nullptr}, Reached{"waiting", "waiting", nullptr},
+        Reached{"archives", "archives", nullptr}, Reached{"backburner", "backburner", nullptr},
+        Reached{"trash", "trash", nullptr}, Reached{"search", "search", nullptr},
+        Reached{"projects-tasks", "projects", "projects-tasks"}, Reached{"context-tasks", "contexts", "context-tasks"},
+        Reached{"tag-tasks", "tags", "tag-tasks"}, Reached{"edit-task", "edit-task", "task-edit-main"},
+        Reached{"task-edit-main", "edit-task", "task-edit-main"}, Reached{"title-edit", "edit-task", "title-edit"},
+        Reached{"projects", "projects", "menu-projects"}, Reached{"menu-projects", "projects", "menu-projects"},
+        Reached{"tags", "tags", "menu-tags"}, Reached{"menu-tags", "tags", "menu-tags"},
+        Reached{"contexts", "contexts", "menu-contexts"}, Reached{"menu-contexts", "contexts", "menu-contexts"},
+        Reached{"notifications", "notifications", nullptr},
+        Reached{"preferences-content", "preferences", "preferences-content"},
+        Reached{"preferences", "preferences", "preferences-content"},
+        Reached{"preferences-about", "preferences", "preferences-about"},
+        Reached{"preferences-tivoraSync", "preferences", "preferences-tivoraSync"}),
+    [](const ::testing::TestParamInfo<Reached>& info) {
+        std::string name;
+        for (const char* c = info.param.id; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 // Counts the injection notices a view hears on itself.
 class Announced

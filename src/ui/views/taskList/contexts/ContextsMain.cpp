@@ -4,13 +4,15 @@
 
 #include "layouts/SlideLayout.h"
 #include "model/constants/NavigationSection.h"
+#include "ui/views/taskList/GroupingStack.h"
 #include "ui/views/taskList/contexts/ContextsMenu.h"
+#include "ui/views/taskList/contexts/ContextsTasks.h"
 
 namespace tivora::ui::views {
 
-ContextsMain::ContextsMain()
+ContextsMain::ContextsMain(TaskRowFactories& rows)
     : ForwardingViewStack(model::NavigationSection::CONTEXTS, std::make_unique<layouts::SlideLayout>(),
-                          viewsOf<ContextsMenu>())
+                          groupingScreens<ContextsMenu, ContextsTasks>(rows))
 {}
 
 } // namespace tivora::ui::views

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/views/taskEdit/ForwardingViewStack.h"
+#include "ui/views/taskList/renderers/TaskRowFactories.h"
 
 namespace tivora::ui::views {
 
@@ -9,7 +10,8 @@ namespace tivora::ui::views {
 class ContextsMain final : public ForwardingViewStack
 {
 public:
-    ContextsMain();
+    // The task list's rows come from `rows`, which outlives the stack.
+    explicit ContextsMain(TaskRowFactories& rows);
 };
 
 } // namespace tivora::ui::views

@@ -4,13 +4,15 @@
 
 #include "layouts/SlideLayout.h"
 #include "model/constants/NavigationSection.h"
+#include "ui/views/taskList/GroupingStack.h"
+#include "ui/views/taskList/projects/ProjectTasks.h"
 #include "ui/views/taskList/projects/ProjectsMenu.h"
 
 namespace tivora::ui::views {
 
-ProjectsMain::ProjectsMain()
+ProjectsMain::ProjectsMain(TaskRowFactories& rows)
     : ForwardingViewStack(model::NavigationSection::PROJECTS, std::make_unique<layouts::SlideLayout>(),
-                          viewsOf<ProjectsMenu>())
+                          groupingScreens<ProjectsMenu, ProjectTasks>(rows))
 {}
 
 } // namespace tivora::ui::views

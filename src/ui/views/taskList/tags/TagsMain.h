@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/views/taskEdit/ForwardingViewStack.h"
+#include "ui/views/taskList/renderers/TaskRowFactories.h"
 
 namespace tivora::ui::views {
 
@@ -9,7 +10,8 @@ namespace tivora::ui::views {
 class TagsMain final : public ForwardingViewStack
 {
 public:
-    TagsMain();
+    // The task list's rows come from `rows`, which outlives the stack.
+    explicit TagsMain(TaskRowFactories& rows);
 };
 
 } // namespace tivora::ui::views
