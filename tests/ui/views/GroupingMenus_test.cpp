@@ -242,6 +242,9 @@ TEST_F(GroupingMenus, TheMenuEntryShowsTheSubMenu)
     ASSERT_TRUE(tasks);
     EXPECT_DOUBLE_EQ(tasks->x(), 0);
     ASSERT_TRUE(tasks->model()) << "given its presenter after its first slide-in";
+    app.phone.harness.loop().runUntilIdle();
+    app.frames(2);
+    EXPECT_EQ(tasks->model()->itemName(), "Work");
     EXPECT_EQ(tasks->topBar()->title(), "Work");
 }
 

@@ -3,10 +3,8 @@
 #include <any>
 #include <memory>
 
-#include "components/raw/TextPropmtList.h"
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/components/ItemList.h"
-#include "platform/ui/styles/ClassReference.h"
 #include "ui/model/MenuItem.h"
 #include "ui/renderers/MobileMenuRenderer.h"
 #include "ui/views/ScreenParts.h"
@@ -23,15 +21,7 @@ GroupingMenu::GroupingMenu(const char* name, const char* title, const char* empt
     bar->showEdit = false;
     topBar_ = addElement(std::move(bar));
 
-    auto list = std::make_unique<components::PromptList>();
-    list->setStyleName(LIST_STYLE);
-    list->setPercentWidth(100);
-    list->setPercentHeight(100);
-    list->setPromptRenderer(platform::ui::ClassReference::of<components::raw::TextPropmtList>("TextPropmtList"));
-    list->setPromptData(QString(empty));
-    // Nothing shows until the presenter is there.
-    list->setPromptLoading(QString());
-    list->setItemRenderer([]() -> std::unique_ptr<platform::ui::LightElement> {
+    auto list = promptList(LIST_STYLE, empty, []() -> std::unique_ptr<platform::ui::LightElement> {
         return std::make_unique<renderers::MobileMenuRenderer>();
     });
     list_ = addElement(std::move(list));
