@@ -18,14 +18,13 @@
 #include <fmt/format.h>
 
 #include "app/TivoraPhone.h"
+#include "bench/FilledInstallation.h"
 #include "bench/QuietNotices.h"
 #include "events/NavigationEvent.h"
-#include "model/constants/DatabaseSetup.h"
 #include "model/constants/NavigationSection.h"
 #include "platform/date/Clock.h"
 #include "platform/loop/ManualRunLoop.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/sql/ScriptDatabase.h"
 #include "platform/ui/Offscreen.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextEditor.h"
@@ -38,9 +37,7 @@
 namespace tivora {
 namespace {
 
-using model::DatabaseSetup;
 using NS = model::NavigationSection;
-namespace fs = std::filesystem;
 
 constexpr int TASKS = 10'000;
 constexpr std::uint32_t TODAY_TASKS = TASKS / 50;
@@ -82,16 +79,7 @@ public:
         : runtime_({folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home", std::string("Linux"),
                     std::string("6.1.0"), 320})
     {
-        for (auto [file, script] :
-             {std::pair{folder_.path() / "app" / DatabaseSetup::BLUEPRINT, std::string(DatabaseSetup::blueprintSql())},
-              std::pair{folder_.path() / "storage" / DatabaseSetup::DB_NAME,
-                        std::string(DatabaseSetup::blueprintSql()) + fillScript()}}) {
-            fs::create_directories(file.parent_path());
-            if (auto fault = platform::sql::writeDatabaseFromScript(file, script)) {
-                std::fprintf(stderr, "The database could not be made: %s\n", fault->message.c_str());
-                std::abort();
-            }
-        }
+        bench::writeFilledInstallation(folder_.path(), fillScript());
         app::ApplicationSettings settings;
         settings.syncUrl = "http://127.0.0.1:9/";
         settings.passwordKey = bench::PASSWORD_KEY;
