@@ -14,14 +14,13 @@
 #include <fmt/format.h>
 
 #include "app/Application.h"
+#include "bench/FilledInstallation.h"
 #include "business/TasksManager.h"
 #include "events/TaskEvent.h"
-#include "model/constants/DatabaseSetup.h"
 #include "platform/date/Clock.h"
 #include "platform/date/LocalCalendar.h"
 #include "platform/loop/BlockingRunLoop.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/sql/ScriptDatabase.h"
 #include "support/RecordedNotices.h"
 #include "support/TemporaryFolder.h"
 #include "ui/views/taskList/today/TodayListMainPresenter.h"
@@ -29,8 +28,6 @@
 namespace {
 
 using namespace tivora;
-using model::DatabaseSetup;
-namespace fs = std::filesystem;
 
 constexpr int taskCount = 10'000;
 
@@ -63,16 +60,7 @@ public:
         : runtime_({folder_.path() / "app", folder_.path() / "storage", folder_.path() / "home", std::string("Linux"),
                     std::string("6.1.0"), 160})
     {
-        for (auto [file, script] :
-             {std::pair{folder_.path() / "app" / DatabaseSetup::BLUEPRINT, std::string(DatabaseSetup::blueprintSql())},
-              std::pair{folder_.path() / "storage" / DatabaseSetup::DB_NAME,
-                        std::string(DatabaseSetup::blueprintSql()) + fillScript()}}) {
-            fs::create_directories(file.parent_path());
-            if (auto fault = platform::sql::writeDatabaseFromScript(file, script)) {
-                std::fprintf(stderr, "The database could not be made: %s\n", fault->message.c_str());
-                std::abort();
-            }
-        }
+        bench::writeFilledInstallation(folder_.path(), fillScript());
         app::ApplicationSettings settings;
         settings.syncUrl = "http://127.0.0.1:9/";
         settings.passwordKey = "000102030405060708090a0b0c0d0e0f";

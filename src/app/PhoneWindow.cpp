@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/BuildSettings.h"
-#include "app/CounterBoard.h"
 #include "app/StartupText.h"
 #include "app/TivoraPhone.h"
 #include "platform/ui/ActivationWatch.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/StageView.h"
 #include "platform/ui/core/ComponentSystem.h"
-#include "shell/NavigationManager.h"
 #include "shell/ui/MobilePreloader2.h"
 
 namespace tivora::app {
@@ -66,8 +64,6 @@ int runPhoneWindow(const platform::runtime::Runtime& runtime, const AppOptions& 
     }
     std::cout << describe(result) << "\n";
     Application& app = root.application();
-    CounterBoard board;
-    board.showOn(stage, app.get<shell::NavigationManager>());
 
     // Going to the back is a press outside the app for whatever closes on one.
     ui::ActivationWatch activation([&app] { app.activate(); },

@@ -11,10 +11,10 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/core/ComponentSystem.h"
 #include "platform/ui/core/UIComponent.h"
-#include "shell/ui/PlaceholderMain.h"
 #include "styles/StyleManagerPhone_b10.h"
 #include "styles/sheet/AppStyleSheet.h"
 #include "ui/renderers/MessageErrorRenderer.h"
+#include "ui/views/Main.h"
 #include "widgets/SlidePopup.h"
 
 namespace tivora::app {
@@ -53,7 +53,7 @@ TivoraPhone::TivoraPhone(const platform::runtime::Runtime& runtime, platform::lo
     : stage_(stage), taskRows_(stage.tweens(), loop), contentFactory_(std::move(phone.content))
 {
     if (!contentFactory_)
-        contentFactory_ = [] { return std::make_unique<shell::ui::PlaceholderMain>(); };
+        contentFactory_ = [this] { return std::make_unique<ui::views::Main>(taskRows_); };
     auto& screens = settings.screenMaps;
     screens.androidMap = [&stage](auto& dispatcher, auto& registry) {
         return std::make_unique<maps::ui::AndroidMap>(dispatcher, registry, stage);

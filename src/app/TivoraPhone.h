@@ -26,7 +26,7 @@ namespace tivora::app {
 // What the phone's root is built with besides the app's settings.
 struct PhoneSettings
 {
-    // The main view; none: the placeholder "main" stack.
+    // The main view; none: the app's own, Main.
     std::function<std::unique_ptr<platform::ui::UIComponent>()> content;
     // Registers the phone style set before the content is made; none: the phone's own
     // set, StyleManagerPhone_b10.

@@ -40,12 +40,15 @@
 #include "ui/views/taskEdit/time/TimeEditCustom.h"
 #include "ui/views/taskList/archives/ArchivesMain.h"
 #include "ui/views/taskList/backburner/BackburnerMain.h"
+#include "ui/views/taskList/contexts/ContextsMenu.h"
 #include "ui/views/taskList/contexts/ContextsTasks.h"
 #include "ui/views/taskList/future/FutureMain.h"
 #include "ui/views/taskList/inbox/InboxListMain.h"
 #include "ui/views/taskList/next/NextListMain.h"
 #include "ui/views/taskList/projects/ProjectTasks.h"
+#include "ui/views/taskList/projects/ProjectsMenu.h"
 #include "ui/views/taskList/search/SearchMain.h"
+#include "ui/views/taskList/tags/TagsMenu.h"
 #include "ui/views/taskList/tags/TagsTasks.h"
 #include "ui/views/taskList/today/TodayListMain.h"
 #include "ui/views/taskList/trash/TrashMain.h"
@@ -85,6 +88,7 @@ InjectionEventMap::InjectionEventMap(platform::events::EventDispatcher& dispatch
     injectIntoTaskEditor();
     injectIntoTaskEditorScreens();
     injectIntoScreens();
+    injectIntoMainView();
     injectIntoListScreens();
 }
 
@@ -207,6 +211,14 @@ void InjectionEventMap::injectIntoTaskEditorScreens()
     editorScreen<views::ContextEditList>();
     editorScreen<views::ContextEditItem>();
     editorScreen<views::TagEdit>();
+}
+
+void InjectionEventMap::injectIntoMainView()
+{
+    namespace views = tivora::ui::views;
+    injectOnShow<views::ProjectsMenu>([this](views::ProjectsMenu& view) { view.setModel(&build<MenuPresenter>()); });
+    injectOnShow<views::ContextsMenu>([this](views::ContextsMenu& view) { view.setModel(&build<MenuPresenter>()); });
+    injectOnShow<views::TagsMenu>([this](views::TagsMenu& view) { view.setModel(&build<MenuPresenter>()); });
 }
 
 template <typename V> void InjectionEventMap::listScreen()

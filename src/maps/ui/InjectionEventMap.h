@@ -38,6 +38,9 @@ private:
     // The main menu, the activity list and the settings screens, each given its shared
     // presenter when first shown.
     void injectIntoScreens();
+    // The project, context and tag sub-menus, each given the main menu's presenter
+    // after its stack's first slide-in.
+    void injectIntoMainView();
     // The bucket screens and the task lists of a project, a context and a tag, each
     // given its list presenter when first shown; the Inbox also the editor's.
     void injectIntoListScreens();

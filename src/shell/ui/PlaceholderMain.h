@@ -4,9 +4,10 @@
 
 namespace tivora::shell::ui {
 
-// The main view while the app has no screens: an empty view stack named "main", the
-// root of the navigation tree. Like the main view, it announces "lateInjection" on
-// itself when it has been created, and so takes the navigator.
+// An empty main view, for a root whose screens are given apart (as the tests of single
+// screens do): a view stack named "main", the root of the navigation tree. Like the
+// main view, it announces "lateInjection" on itself when it has been created, and so
+// takes the navigator.
 class PlaceholderMain final : public layouts::ViewStack
 {
 public:

@@ -41,11 +41,13 @@ void ViewsSheet::declare(SheetWriter& s)
     };
     const StyleValue paper = SheetPictures::picture("common/stretched/bg_lists");
 
-    s.rule("Menu",
-           {
-               {"skinClass", platform::ui::ClassReference::of<skins::ContainerBitmapSkin>("ContainerBitmapSkin")},
-               {"background", paper},
-           });
+    // The project, context and tag sub-menus look like the main menu.
+    for (const char* menu : {"Menu", "GroupingMenu"})
+        s.rule(menu,
+               {
+                   {"skinClass", platform::ui::ClassReference::of<skins::ContainerBitmapSkin>("ContainerBitmapSkin")},
+                   {"background", paper},
+               });
     s.rule(".menuList", {{"borderThickness", 0}, {"backgroundColor", color(PAPER)}});
     for (const char* row : {"MenuRenderer", "MobileMenuRenderer"})
         s.rule(row, {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
+#include "components/PromptList.h"
+#include "components/raw/TextPropmtList.h"
 #include "components/raw/TopBarBase.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/components/DataGroup.h"
 #include "platform/ui/layouts/VerticalLayout.h"
+#include "platform/ui/styles/ClassReference.h"
 
 namespace tivora::ui::views {
 
@@ -30,6 +35,22 @@ std::unique_ptr<Bar> backBar(const char* title, Model* const& model, platform::e
             model->goBack();
     });
     return bar;
+}
+
+// A list of rows made by `rows` that fills the rest of its screen, in the style named
+// `style`, with `empty` over an empty collection and nothing while it has none.
+inline std::unique_ptr<components::PromptList> promptList(const char* style, const char* empty,
+                                                          platform::ui::DataGroup::RendererFactory rows)
+{
+    auto list = std::make_unique<components::PromptList>();
+    list->setStyleName(style);
+    list->setPercentWidth(100);
+    list->setPercentHeight(100);
+    list->setPromptRenderer(platform::ui::ClassReference::of<components::raw::TextPropmtList>("TextPropmtList"));
+    list->setPromptData(QString(empty));
+    list->setPromptLoading(QString());
+    list->setItemRenderer(std::move(rows));
+    return list;
 }
 
 } // namespace tivora::ui::views

@@ -13,6 +13,7 @@
 #include "shell/GlobalStateManager.h"
 #include "shell/MenuPresenter.h"
 #include "shell/NavigationManager.h"
+#include "shell/ui/PlaceholderMain.h"
 #include "shell/ui/SystemEventManager.h"
 
 namespace tivora::app::testing {
@@ -75,7 +76,10 @@ class LateInjectionOnStage : public ::testing::Test
 protected:
     LateInjectionOnStage()
     {
-        phone.start();
+        // An empty main view: the views under test are the only ones shown.
+        PhoneSettings settings;
+        settings.content = [] { return std::make_unique<shell::ui::PlaceholderMain>(); };
+        phone.start(std::move(settings));
         map = std::make_unique<ScreensMap>(phone.app().dispatcher(), phone.app().registry());
         inboxRequests = phone.app().dispatcher().listen(events::TaskCollectionEvent::GET_INBOX,
                                                         [this](platform::events::Event&) { ++inboxAsked; });

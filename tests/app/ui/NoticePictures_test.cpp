@@ -10,6 +10,7 @@
 #include "model/vos/Task.h"
 #include "platform/ui/Offscreen.h"
 #include "shell/Notices.h"
+#include "shell/ui/PlaceholderMain.h"
 #include "shell/ui/PopupManager.h"
 #include "support/ui/Pixels.h"
 #include "support/ui/Shots.h"
@@ -39,7 +40,10 @@ TEST_P(NoticeOfAQuickAdd, StandsAboveTheMiddleWithinThePaddings)
 {
     const auto& [dpi, add] = GetParam();
     PhoneFixture phone(dpi);
-    phone.start();
+    // An empty main view: the views under test are the only ones shown.
+    PhoneSettings settings;
+    settings.content = [] { return std::make_unique<shell::ui::PlaceholderMain>(); };
+    phone.start(std::move(settings));
     if (add.title.empty()) {
         phone.app().get<shell::Notices>().show(add.noticeText);
     } else {

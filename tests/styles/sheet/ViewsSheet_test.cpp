@@ -33,6 +33,7 @@ TEST(ViewsSheetTest, RowPicturesAndTextStylesExistAtEveryDensity)
         {"MenuRenderer", "backgroundSelectedFirst", 0},
         {"NotificationRenderer", "separator", 0},
         {"Menu", "background", 0},
+        {"GroupingMenu", "background", 0},
         {"PreferencesMain", "background", 0},
     };
     for (int density : {160, 240, 320}) {

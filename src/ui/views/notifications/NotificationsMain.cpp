@@ -1,10 +1,8 @@
 #include "ui/views/notifications/NotificationsMain.h"
 
 #include "components/PromptList.h"
-#include "components/raw/TextPropmtList.h"
 #include "components/raw/TopBarList.h"
 #include "platform/ui/components/ItemList.h"
-#include "platform/ui/styles/ClassReference.h"
 #include "ui/renderers/NotificationRenderer.h"
 #include "ui/views/ScreenParts.h"
 #include "ui/views/notifications/NotificationsMainPresenter.h"
@@ -19,15 +17,7 @@ NotificationsMain::NotificationsMain()
     bar->showEdit = false;
     topBar_ = addElement(std::move(bar));
 
-    auto list = std::make_unique<components::PromptList>();
-    list->setStyleName(LIST_STYLE);
-    list->setPercentWidth(100);
-    list->setPercentHeight(100);
-    list->setPromptRenderer(platform::ui::ClassReference::of<components::raw::TextPropmtList>("TextPropmtList"));
-    list->setPromptData(QString(EMPTY));
-    // Nothing shows while the store is being read.
-    list->setPromptLoading(QString());
-    list->setItemRenderer([]() -> std::unique_ptr<platform::ui::LightElement> {
+    auto list = promptList(LIST_STYLE, EMPTY, []() -> std::unique_ptr<platform::ui::LightElement> {
         return std::make_unique<renderers::NotificationRenderer>();
     });
     list_ = addElement(std::move(list));
