@@ -67,6 +67,16 @@ TEST(TextLayoutCache, LayoutsDifferWhereTheirMakingDiffers)
     EXPECT_EQ(field(words, sized(16), true, 400)->numLines(), 1);
 }
 
+// How many pixels of `box` are near `color`.
+int pixelsNear(const QImage& image, const QRect& box, Rgb color)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += testing::ui::near(testing::ui::colorAt(image, x, y), color, 60) ? 1 : 0;
+    return count;
+}
+
 // Two fields with the same text in two colours each paint their own colour.
 TEST(TextLayoutCache, SameTextInAnotherColourPaintsThatColour)
 {
@@ -83,16 +93,8 @@ TEST(TextLayoutCache, SameTextInAnotherColourPaintsThatColour)
     auto blackInk = inkBox(image, QRect(0, 0, 200, 45), white, 40);
     auto redInk = inkBox(image, QRect(0, 45, 200, 45), white, 40);
     ASSERT_TRUE(blackInk && redInk);
-    int reddish = 0;
-    int blackish = 0;
-    for (int y = redInk->top(); y <= redInk->bottom(); ++y)
-        for (int x = redInk->left(); x <= redInk->right(); ++x)
-            reddish += testing::ui::near(testing::ui::colorAt(image, x, y), Rgb{255, 0, 0}, 60) ? 1 : 0;
-    for (int y = blackInk->top(); y <= blackInk->bottom(); ++y)
-        for (int x = blackInk->left(); x <= blackInk->right(); ++x)
-            blackish += testing::ui::near(testing::ui::colorAt(image, x, y), Rgb{0, 0, 0}, 60) ? 1 : 0;
-    EXPECT_GT(reddish, 20);
-    EXPECT_GT(blackish, 20);
+    EXPECT_GT(pixelsNear(image, *redInk, Rgb{255, 0, 0}), 20);
+    EXPECT_GT(pixelsNear(image, *blackInk, Rgb{0, 0, 0}), 20);
 }
 
 // The cache keeps no more than its bound; a field whose layout it dropped still shows
