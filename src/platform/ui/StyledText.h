@@ -16,11 +16,15 @@ struct StyledText
         int start;
         int length;
         TextFormat format;
+
+        bool operator==(const Run&) const = default;
     };
 
     QString text;
     // Back to back, covering the whole text.
     std::vector<Run> runs;
+
+    bool operator==(const StyledText&) const = default;
 
     static StyledText plain(const QString& text, const TextFormat& format);
     // HTML as text fields take it (b, i, u, br, p with align, font with face, size in

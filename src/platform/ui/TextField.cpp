@@ -111,16 +111,22 @@ double TextField::availableWidth() const
     return std::max(0.0, boxWidth_ - 2 * GUTTER);
 }
 
-const TextField::Layout& TextField::layout() const
+const LaidOutText& TextField::layout() const
 {
+    if (layout_)
+        return *layout_;
+    const double available = availableWidth();
+    layout_ = TextLayoutCache::find(content_, available, wordWrap_);
     if (!layout_) {
-        layout_ = std::make_unique<Layout>();
-        layOut(*layout_);
+        auto made = std::make_shared<LaidOutText>();
+        layOut(*made);
+        layout_ = made;
+        TextLayoutCache::store(content_, available, wordWrap_, layout_);
     }
     return *layout_;
 }
 
-void TextField::layOut(Layout& into) const
+void TextField::layOut(LaidOutText& into) const
 {
     const QString& text = content_.text;
     double available = availableWidth();
@@ -230,7 +236,7 @@ int TextField::lineLength(int line) const
     const auto& lines = layout().lines;
     if (line < 0 || line >= static_cast<int>(lines.size()))
         return 0;
-    const Line& found = lines[static_cast<std::size_t>(line)];
+    const LaidOutText::Line& found = lines[static_cast<std::size_t>(line)];
     // The line break belongs to the line it ends.
     bool broken =
         found.start + found.length < content_.text.size() && content_.text[found.start + found.length] == '\n';
@@ -244,10 +250,10 @@ QString TextField::lineText(int line) const
 
 double TextField::cursorToX(int position) const
 {
-    const Layout& laid = layout();
+    const LaidOutText& laid = layout();
     if (laid.lines.empty() || laid.paragraphs.empty() || position < 0 || position > laid.lines.front().length)
         return -1;
-    const Line& first = laid.lines.front();
+    const LaidOutText::Line& first = laid.lines.front();
     QTextLine line = laid.paragraphs.front()->lineAt(0);
     return line.cursorToX(position) - first.metrics.x;
 }
@@ -291,7 +297,7 @@ QRectF TextField::contentRect() const
 
 void TextField::paintContent(QPainter& painter) const
 {
-    const Layout& laid = layout();
+    const LaidOutText& laid = layout();
     painter.save();
     painter.setClipRect(contentRect(), Qt::IntersectClip);
     int start = 0;
@@ -299,7 +305,7 @@ void TextField::paintContent(QPainter& painter) const
     for (const auto& paragraph : laid.paragraphs) {
         TextFormat format = content_.formatAt(start);
         if (format.bullet.value_or(false) && line < laid.lines.size()) {
-            const Line& first = laid.lines[line];
+            const LaidOutText::Line& first = laid.lines[line];
             painter.setFont(format.qfont());
             painter.setPen(QColor(format.color.value_or(0)));
             double x = GUTTER + format.blockIndent.value_or(0) + format.leftMargin.value_or(0);

@@ -2,26 +2,13 @@
 
 #include <QString>
 #include <memory>
-#include <vector>
 
 #include "platform/ui/DisplayObject.h"
 #include "platform/ui/StyledText.h"
 #include "platform/ui/TextFormat.h"
-
-class QTextLayout;
+#include "platform/ui/TextLayoutCache.h"
 
 namespace tivora::platform::ui {
-
-// The measures of one laid-out line, in pixels.
-struct LineMetrics
-{
-    double x;
-    double width;
-    double height;
-    double ascent;
-    double descent;
-    double leading;
-};
 
 // Text that is shown, not edited: laid out and painted by the app. The text sits 2
 // pixels inside the field's box on every side (the gutter), so a field sized to its
@@ -88,24 +75,9 @@ public:
     void paintContent(QPainter& painter) const override;
 
 private:
-    struct Line
-    {
-        int start;
-        int length;
-        LineMetrics metrics;
-        double top;
-    };
-    struct Layout
-    {
-        std::vector<std::unique_ptr<QTextLayout>> paragraphs;
-        std::vector<Line> lines;
-        double textWidth = 0;
-        double textHeight = 0;
-    };
-
     void changed();
-    const Layout& layout() const;
-    void layOut(Layout& into) const;
+    const LaidOutText& layout() const;
+    void layOut(LaidOutText& into) const;
     double availableWidth() const;
 
     StyledText content_;
@@ -118,7 +90,7 @@ private:
     bool embedFonts_ = false;
     double boxWidth_ = 100;
     double boxHeight_ = 100;
-    mutable std::unique_ptr<Layout> layout_;
+    mutable std::shared_ptr<const LaidOutText> layout_;
 };
 
 } // namespace tivora::platform::ui

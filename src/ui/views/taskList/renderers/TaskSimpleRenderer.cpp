@@ -226,10 +226,11 @@ void TaskSimpleRenderer::setDefaultValues()
     // An unchanged, uncut title is not laid out again.
     if (textField_->text() != title)
         textField_->setText(title);
-    if (textFieldShadow_->text() != title)
-        textFieldShadow_->setText(title);
     if (hasSize())
         updateDisplayList(lastWidth_, lastHeight_);
+    // The shadow takes the title as the layout left it, cut or whole: given the whole
+    // title first, it would lay that out once more only to be cut after.
+    copyTitleToShadow();
     swapCheckboxes(false);
 }
 
@@ -243,6 +244,11 @@ void TaskSimpleRenderer::colorTitle()
 void TaskSimpleRenderer::fitTitle(double room)
 {
     core::TextUtil::adjustTextSize(*textField_, static_cast<int>(room));
+    copyTitleToShadow();
+}
+
+void TaskSimpleRenderer::copyTitleToShadow()
+{
     if (textFieldShadow_->text() != textField_->text())
         textFieldShadow_->setText(textField_->text());
 }

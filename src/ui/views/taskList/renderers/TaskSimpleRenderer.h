@@ -124,6 +124,8 @@ protected:
     void colorTitle();
     // Cuts the title to `room` and gives the shadow its text.
     void fitTitle(double room);
+    // Gives the shadow the title's text where it differs.
+    void copyTitleToShadow();
     // The list the row stands in, which its animations are started for.
     const void* owner() const;
     bool hasSize() const;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,32 @@ TEST_P(DetailRowLayout, NarrowRowCutsFromTheWholeTextsAtEveryLayout)
 
     row->setLayoutBoundsSize(narrow, height);
     EXPECT_EQ(row->projectField()->text(), firstCut);
+}
+
+// The shadow shows what the title shows after every rename, cut or whole, whichever
+// way the title's length goes.
+TEST_P(DetailRowLayout, ShadowFollowsTheTitleThroughRenames)
+{
+    TaskRows rows(GetParam());
+    const double width = 320.0 * GetParam() / 160;
+    const std::string longTitle = "Prepare the quarterly report for the board meeting " + std::string(30, 'm');
+    std::shared_ptr<Task> task = TaskRows::task("Short");
+    task->setProjectName("Work");
+    auto* narrow = rows.row<TaskRendererNarrow>(task, width);
+    auto* wide = rows.row<TaskRenderer>(task, width);
+    struct Case
+    {
+        std::string title;
+        bool cut;
+    };
+    const std::vector<Case> cases = {{longTitle, true}, {"Short", false}, {longTitle, true}, {longTitle + "s", true}};
+    for (const Case& c : cases) {
+        task->setTitle(c.title);
+        for (TaskRenderer* row : {static_cast<TaskRenderer*>(narrow), static_cast<TaskRenderer*>(wide)}) {
+            EXPECT_EQ(row->textField()->text().endsWith("..."), c.cut) << c.title;
+            EXPECT_EQ(row->textFieldShadow()->text(), row->textField()->text()) << c.title;
+        }
+    }
 }
 
 // The trash row has no done box and no flag; outside edit mode its title starts at the
