@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/ui/Stage.h"
+#include "platform/ui/StageScene.h"
 #include "platform/ui/SubtreePainter.h"
 
 namespace tivora::platform::ui {
@@ -24,7 +25,7 @@ QImage renderToImage(const DisplayObject& origin, QSize size)
     QPainter painter(&image);
     painter.setRenderHints(stage->renderHints());
     QPointF corner = origin.localToGlobal(QPointF());
-    stage->scene().render(&painter, QRectF(QPointF(), size), QRectF(corner, size), Qt::IgnoreAspectRatio);
+    static_cast<StageScene&>(stage->scene()).paintArea(painter, QRectF(corner, size));
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include "platform/ui/Stage.h"
 
@@ -14,6 +16,19 @@ KeyPress keyOf(const QKeyEvent& event)
     return {event.key(), event.modifiers(), event.text(), event.isAutoRepeat()};
 }
 } // namespace
+
+void StageScene::paintArea(QPainter& painter, const QRectF& source)
+{
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(), source.size()), Qt::IntersectClip);
+    painter.setWorldTransform(QTransform::fromTranslate(-source.left(), -source.top()), true);
+    drawBackground(&painter, source);
+    QGraphicsItem* top[] = {&stage_};
+    QStyleOptionGraphicsItem option;
+    drawItems(&painter, 1, top, &option);
+    drawForeground(&painter, source);
+    painter.restore();
+}
 
 bool StageScene::press(QGraphicsSceneMouseEvent* event)
 {

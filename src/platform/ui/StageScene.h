@@ -14,6 +14,12 @@ class StageScene final : public QGraphicsScene
 public:
     explicit StageScene(Stage& stage) : stage_(stage) {}
 
+    // Paints the part `source` of the scene onto the painter's device at the origin,
+    // as render() would. The stage is the scene's one top-level item, so its subtree
+    // is drawn straight away: render() first lists every item under `source` only to
+    // find the top-level ones, which costs more than the drawing on a full screen.
+    void paintArea(QPainter& painter, const QRectF& source);
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
