@@ -391,8 +391,28 @@ bool DisplayObject::contains(const QPointF& point) const
     return hitsContent(point);
 }
 
+namespace {
+
+// Whether any of `rect` (the painter's coordinates) can land on the device. Antialiased
+// edges reach a little past a box, as the scene allows for when it culls.
+bool reachesDevice(const QPainter& painter, const QRectF& rect)
+{
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return true;
+    constexpr double EDGE = 2;
+    QRectF onDevice = painter.combinedTransform().mapRect(rect).adjusted(-EDGE, -EDGE, EDGE, EDGE);
+    return onDevice.intersects(QRectF(0, 0, device->width(), device->height()));
+}
+
+} // namespace
+
 void DisplayObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    // The scene paints every item of a long list, the rows scrolled far out of it too:
+    // their text would be drawn for no pixel.
+    if (!reachesDevice(*painter, boundingRect()))
+        return;
     if (std::optional<QRectF> cut = clipRect())
         painter->setClipRect(*cut, Qt::IntersectClip);
     paintContent(*painter);
