@@ -71,6 +71,42 @@ double TaskSimpleRenderer::getPreferredBoundsHeight(bool) const
     return std::isnan(explicitHeight) ? getStyle("minHeight").number(0) : explicitHeight;
 }
 
+void TaskSimpleRenderer::setLayoutBoundsSize(double width, double height, bool postLayoutTransform)
+{
+    const double laidWidth = std::isnan(width) ? getPreferredBoundsWidth(postLayoutTransform) : width;
+    const double laidHeight = std::isnan(height) ? getPreferredBoundsHeight(postLayoutTransform) : height;
+    if (!tweening_ && laidWidth == laidOutWidth_ && laidHeight == laidOutHeight_) {
+        LightElement::setLayoutBoundsSize(laidWidth, laidHeight, postLayoutTransform);
+        return;
+    }
+    StyleClient::setLayoutBoundsSize(laidWidth, laidHeight, postLayoutTransform);
+    // A layout during a tween waits for its end; the one after it runs in full.
+    if (tweening_) {
+        forgetLayoutSize();
+        return;
+    }
+    laidOutWidth_ = laidWidth;
+    laidOutHeight_ = laidHeight;
+}
+
+void TaskSimpleRenderer::regenerateStyleCache(bool recursive)
+{
+    forgetLayoutSize();
+    StyleClient::regenerateStyleCache(recursive);
+}
+
+void TaskSimpleRenderer::styleChanged(std::string_view name)
+{
+    forgetLayoutSize();
+    StyleClient::styleChanged(name);
+}
+
+void TaskSimpleRenderer::forgetLayoutSize()
+{
+    laidOutWidth_ = -1;
+    laidOutHeight_ = -1;
+}
+
 bool TaskSimpleRenderer::isOverdue(const model::Task& task, platform::date::TimePoint today)
 {
     if (const model::Task::Date due = task.localDueDate())
@@ -487,6 +523,7 @@ void TaskSimpleRenderer::selectionHandler()
 void TaskSimpleRenderer::swapEndHandler()
 {
     tweening_ = false;
+    forgetLayoutSize();
 }
 
 } // namespace tivora::ui::views

@@ -62,6 +62,12 @@ public:
 
     double getPreferredBoundsWidth(bool postLayoutTransform = true) const override;
     double getPreferredBoundsHeight(bool postLayoutTransform = true) const override;
+    // A list lays out all its rows again when one row comes or goes. A row laid out at
+    // this size since its last change of looks or mode is left as it is: a new task,
+    // button or mode lays the row out again by itself.
+    void setLayoutBoundsSize(double width, double height, bool postLayoutTransform = true) override;
+    void regenerateStyleCache(bool recursive) override;
+    void styleChanged(std::string_view name) override;
 
     // A task is overdue when its due day is before `today`, or, without a due day, its
     // schedule day is; a past schedule day counts for nothing beside a due day.
@@ -169,9 +175,14 @@ protected:
 
 private:
     void listenToTask();
+    // The next layout by the list runs whatever the size.
+    void forgetLayoutSize();
 
     std::any data_;
     TaskPtr task_;
+    // The size the list last laid the row out at outside a tween; negative: none.
+    double laidOutWidth_ = -1;
+    double laidOutHeight_ = -1;
     platform::events::Subscription taskChange_;
     platform::events::Subscription editableChange_;
     platform::events::Subscription insertableChange_;

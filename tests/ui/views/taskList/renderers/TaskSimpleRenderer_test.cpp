@@ -421,6 +421,42 @@ TEST_F(TaskRowSwaps, AnotherListsFadeEndsAtOnce)
     EXPECT_EQ(enteringRow->editCheckBox()->x(), enteringRow->editCheckBoxLayoutXEnd());
 }
 
+// A list lays its rows out again whenever a row comes or goes. A row the list resized
+// during its edit-mode slide, which holds its layout back, gets it at the list's next
+// pass after the slide, at the same size; the others keep theirs.
+TEST_F(TaskRowSwaps, ListLaysOutAfterTheSlideWhatTheSlideHeldBack)
+{
+    auto made = std::make_unique<components::PromptList>();
+    made->setWidth(320);
+    made->setHeight(400);
+    made->setItemRenderer([this] { return std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop()); });
+    auto* list = rows.harness.add(std::move(made));
+    auto tasks = std::make_shared<platform::collections::ObservableList<std::shared_ptr<Task>>>();
+    const std::string title = "A title long enough to be cut in a narrow list of rows";
+    tasks->addItem(TaskRows::task(title));
+    tasks->addItem(TaskRows::task("Short"));
+    list->setDataProvider(platform::ui::ItemList::of(tasks));
+    rows.harness.advanceFrames(2);
+    auto* sliding = dynamic_cast<TaskSimpleRenderer*>(list->dataGroup()->rendererAt(0));
+    ASSERT_NE(sliding, nullptr);
+    const QString wide = sliding->textField()->text();
+
+    tasks->getItemAt(0)->setEditable(true);
+    until(100);
+    ASSERT_TRUE(sliding->tweening());
+    list->setWidth(200);
+    until(200);
+    EXPECT_EQ(sliding->textField()->text(), wide) << "held back during the slide";
+    until(800);
+    ASSERT_FALSE(sliding->tweening());
+
+    tasks->addItem(TaskRows::task("Added"));
+    rows.harness.advanceFrames(2);
+    EXPECT_NE(sliding->textField()->text(), wide);
+    EXPECT_LE(sliding->textField()->width(), sliding->availableLayoutWidth());
+    EXPECT_EQ(sliding->textFieldShadow()->text(), sliding->textField()->text());
+}
+
 class TaskRowLayout : public ::testing::TestWithParam<int>
 {};
 
