@@ -1,5 +1,6 @@
 #include <QImage>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,25 @@ using testing::ui::TaskRows;
 QPointF centreOf(const platform::ui::DisplayObject& object)
 {
     return object.mapRectToScene(object.boundingRect()).center();
+}
+
+using Tasks = platform::collections::ObservableList<std::shared_ptr<Task>>;
+
+// A real list of simple task rows, 320 x 400, showing a task for each title, after its
+// first frames.
+components::PromptList* showList(TaskRows& rows, const std::shared_ptr<Tasks>& tasks,
+                                 std::initializer_list<std::string> titles)
+{
+    auto made = std::make_unique<components::PromptList>();
+    made->setWidth(320);
+    made->setHeight(400);
+    made->setItemRenderer([&rows] { return std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop()); });
+    auto* list = rows.harness.add(std::move(made));
+    for (const std::string& title : titles)
+        tasks->addItem(TaskRows::task(title));
+    list->setDataProvider(platform::ui::ItemList::of(tasks));
+    rows.harness.advanceFrames(2);
+    return list;
 }
 
 // The events of the task lists that reach the application's dispatcher.
@@ -212,16 +232,8 @@ TEST_F(TaskRowEvents, RebindingInInsertModeFollowsTheNewTask)
 // A tap on the title is a row tap.
 TEST_F(TaskRowEvents, TapsOnTheBoxesMakeNoRowTap)
 {
-    auto made = std::make_unique<components::PromptList>();
-    made->setWidth(320);
-    made->setHeight(400);
-    made->setItemRenderer([this] { return std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop()); });
-    auto* list = rows.harness.add(std::move(made));
-    auto tasks = std::make_shared<platform::collections::ObservableList<std::shared_ptr<Task>>>();
-    for (const char* title : {"Buy milk", "Call the plumber"})
-        tasks->addItem(TaskRows::task(title));
-    list->setDataProvider(platform::ui::ItemList::of(tasks));
-    rows.harness.advanceFrames(2);
+    auto tasks = std::make_shared<Tasks>();
+    auto* list = showList(rows, tasks, {"Buy milk", "Call the plumber"});
     int rowTaps = 0;
     platform::events::Subscription taps =
         list->listen(platform::ui::SelectionChangeEvent::CHANGE, [&](platform::events::Event&) { ++rowTaps; });
@@ -426,17 +438,8 @@ TEST_F(TaskRowSwaps, AnotherListsFadeEndsAtOnce)
 // pass after the slide, at the same size; the others keep theirs.
 TEST_F(TaskRowSwaps, ListLaysOutAfterTheSlideWhatTheSlideHeldBack)
 {
-    auto made = std::make_unique<components::PromptList>();
-    made->setWidth(320);
-    made->setHeight(400);
-    made->setItemRenderer([this] { return std::make_unique<TaskSimpleRenderer>(rows.tweener, rows.harness.loop()); });
-    auto* list = rows.harness.add(std::move(made));
-    auto tasks = std::make_shared<platform::collections::ObservableList<std::shared_ptr<Task>>>();
-    const std::string title = "A title long enough to be cut in a narrow list of rows";
-    tasks->addItem(TaskRows::task(title));
-    tasks->addItem(TaskRows::task("Short"));
-    list->setDataProvider(platform::ui::ItemList::of(tasks));
-    rows.harness.advanceFrames(2);
+    auto tasks = std::make_shared<Tasks>();
+    auto* list = showList(rows, tasks, {"A title long enough to be cut in a narrow list of rows", "Short"});
     auto* sliding = dynamic_cast<TaskSimpleRenderer*>(list->dataGroup()->rendererAt(0));
     ASSERT_NE(sliding, nullptr);
     const QString wide = sliding->textField()->text();
