@@ -149,11 +149,11 @@ void ViewsSheet::declare(SheetWriter& s)
                // Round corners only: the edges and the middle repeat, so a short block
                // keeps its corners whole.
                {"slices", s.d(numbers({19, 19, 29, 112}), numbers({28, 28, 43, 171}), numbers({38, 38, 58, 224}))},
-               {"paddingLeft", s.d(14, 21, 28)},
-               {"paddingRight", s.d(14, 21, 28)},
+               {"paddingLeft", s.d(12, 18, 24)},
+               {"paddingRight", s.d(12, 18, 24)},
                {"paddingTop", s.d(12, 18, 24)},
                {"paddingBottom", s.d(14, 21, 28)},
-               {"gap", s.d(10, 15, 20)},
+               {"gap", s.d(8, 12, 16)},
                {"titleStyle", "tivoraSyncTitle"},
                {"buttonStyle", "blueButton"},
                {"inputStyle", "tivoraSyncInput"},
@@ -166,7 +166,7 @@ void ViewsSheet::declare(SheetWriter& s)
            });
     s.rule(".tivoraSyncTitle", {
                                    {"fontFamily", platform::ui::Fonts::SANS},
-                                   {"fontSize", s.d(14, 21, 28)},
+                                   {"fontSize", s.d(13, 19, 26)},
                                    {"fontWeight", "bold"},
                                    {"color", color(PAPER)},
                                });

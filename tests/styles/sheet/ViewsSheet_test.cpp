@@ -101,7 +101,7 @@ TEST_P(ViewsSheetDensities, AccountPanelDeclarationResolves)
     for (const char* named : {"titleStyle", "inputStyle", "switcherStyle", "footerStyle", "progressLabelStyle"})
         EXPECT_TRUE(app.find("." + panel->getStyle(named).text().toStdString())) << named;
     // The insets hold the panel picture's shadow margin and corner.
-    EXPECT_GE(panel->getStyle("paddingLeft").number(), 14 * GetParam() / 160);
+    EXPECT_GE(panel->getStyle("paddingLeft").number(), 12 * GetParam() / 160);
     EXPECT_GE(panel->getStyle("paddingTop").number(), 12 * GetParam() / 160);
 }
 
