@@ -15,6 +15,7 @@
 #include "support/ui/RawControlsScreen.h"
 #include "support/ui/RowsScreen.h"
 #include "support/ui/ScrollerScreen.h"
+#include "support/ui/SettingsForms.h"
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
@@ -48,6 +49,7 @@ const std::vector<Fixture>& fixtures()
         {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
         {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
         {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},
+        {"sharing", [](StageHarness& harness) { SettingsForms::sharingWithError(harness); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
