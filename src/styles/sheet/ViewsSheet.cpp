@@ -1,6 +1,7 @@
 #include "styles/sheet/ViewsSheet.h"
 
 #include <QRgb>
+#include <vector>
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/styles/ClassReference.h"
@@ -19,6 +20,12 @@ constexpr QRgb READ_INK = 0x9AA5B1;
 constexpr QRgb ERROR_INK = 0xA41D23;
 constexpr QRgb PAPER = 0xFFFFFF;
 constexpr QRgb SOFT_PAPER = 0xC4CCD4;
+constexpr QRgb DARK_PROMPT = 0x8A939D;
+
+StyleValue numbers(std::vector<int> values)
+{
+    return std::vector<StyleValue>(values.begin(), values.end());
+}
 
 StyleValue color(QRgb rgb)
 {
@@ -154,6 +161,57 @@ void ViewsSheet::declare(SheetWriter& s)
                                      {"fontSize", s.d(16, 24, 32)},
                                      {"color", color(INK)},
                                  });
+
+    // The account panel: light words on the settings' raised panels, one for the
+    // sign-in form and one for each block, with dark inputs and blue buttons. The
+    // panels' pictures keep a shadow margin inside their edge, which the insets include.
+    s.rule(".tivoraSync",
+           {
+               {"background", phone("tiled", s.d("settings_panels_with_shadow_19_69_19_52",
+                                                 "settings_panels_with_shadow_28_105_28_79",
+                                                 "settings_panels_with_shadow_38_104_38_138"))},
+               // Round corners only: the edges and the middle repeat, so a short block
+               // keeps its corners whole.
+               {"slices", s.d(numbers({19, 19, 29, 112}), numbers({28, 28, 43, 171}), numbers({38, 38, 58, 224}))},
+               {"paddingLeft", s.d(14, 21, 28)},
+               {"paddingRight", s.d(14, 21, 28)},
+               {"paddingTop", s.d(12, 18, 24)},
+               {"paddingBottom", s.d(14, 21, 28)},
+               {"gap", s.d(10, 15, 20)},
+               {"titleStyle", "tivoraSyncTitle"},
+               {"buttonStyle", "blueButton"},
+               {"inputStyle", "tivoraSyncInput"},
+               {"switcherStyle", "switcher"},
+               {"footerStyle", "tivoraSyncFooter"},
+               {"progressLabelStyle", "tivoraSyncProgress"},
+               {"fontFamily", platform::ui::Fonts::SANS},
+               {"fontSize", s.d(14, 21, 28)},
+               {"color", color(PAPER)},
+           });
+    s.rule(".tivoraSyncTitle", {
+                                   {"fontFamily", platform::ui::Fonts::SANS},
+                                   {"fontSize", s.d(14, 21, 28)},
+                                   {"fontWeight", "bold"},
+                                   {"color", color(PAPER)},
+                               });
+    s.rule(".tivoraSyncFooter", {
+                                    {"fontFamily", platform::ui::Fonts::SANS},
+                                    {"fontSize", s.d(12, 18, 24)},
+                                    {"color", color(SOFT_PAPER)},
+                                });
+    s.rule(".tivoraSyncProgress", {
+                                      {"fontFamily", platform::ui::Fonts::SANS},
+                                      {"fontSize", s.d(12, 18, 24)},
+                                      {"color", color(SOFT_PAPER)},
+                                  });
+    s.rule(".tivoraSyncInput",
+           {
+               {"background", phone("stretched", s.d("settings_input_field", "settings_input_field_13_34",
+                                                     "settings_input_field_20_42"))},
+               {"slices", s.d(numbers({10, -1, 50, -1}), numbers({13, -1, 47, -1}), numbers({20, -1, 62, -1}))},
+               {"color", color(PAPER)},
+               {"promptColor", color(DARK_PROMPT)},
+           });
 }
 
 } // namespace tivora::styles

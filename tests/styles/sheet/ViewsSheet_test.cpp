@@ -6,7 +6,9 @@
 #include "platform/ui/BitmapData.h"
 #include "platform/ui/EmbeddedPictures.h"
 #include "platform/ui/styles/StyleSheet.h"
+#include "styles/sheet/AppStyleSheet.h"
 #include "styles/sheet/ViewsSheet.h"
+#include "support/ui/SheetDeclarations.h"
 
 namespace tivora::styles {
 namespace {
@@ -73,6 +75,44 @@ TEST(ViewsSheetTest, RowPicturesAndTextStylesExistAtEveryDensity)
             EXPECT_GT(sharing->getStyle(inset).number(0), 0) << inset;
     }
 }
+
+class ViewsSheetDensities : public ::testing::TestWithParam<int>
+{};
+
+// The account panel's declaration: its insets, its panel picture cut inside it, the
+// dark inputs' picture, and every style it names declared in the app's sheet.
+TEST_P(ViewsSheetDensities, AccountPanelDeclarationResolves)
+{
+    platform::ui::StyleSheet sheet;
+    SheetWriter writer(sheet, GetParam());
+    ViewsSheet::declare(writer);
+    testing::ui::expectDeclared(
+        sheet,
+        {
+            {".tivoraSync",
+             {"slices", "paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "gap", "titleStyle",
+              "buttonStyle", "inputStyle", "switcherStyle", "footerStyle", "progressLabelStyle"},
+             {"background"}},
+            {".tivoraSyncInput", {"slices", "color", "promptColor"}, {"background"}},
+            {".tivoraSyncTitle", {"fontSize", "fontWeight", "color"}, {}},
+            {".tivoraSyncFooter", {"fontSize", "color"}, {}},
+            {".tivoraSyncProgress", {"fontSize", "color"}, {}},
+        },
+        true);
+
+    platform::ui::StyleSheet app;
+    AppStyleSheet::load(app, GetParam());
+    const auto* panel = app.find(".tivoraSync");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getStyle("buttonStyle").text(), "blueButton");
+    for (const char* named : {"titleStyle", "inputStyle", "switcherStyle", "footerStyle", "progressLabelStyle"})
+        EXPECT_TRUE(app.find("." + panel->getStyle(named).text().toStdString())) << named;
+    // The insets hold the panel picture's shadow margin and corner.
+    EXPECT_GE(panel->getStyle("paddingLeft").number(), 14 * GetParam() / 160);
+    EXPECT_GE(panel->getStyle("paddingTop").number(), 12 * GetParam() / 160);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ViewsSheetDensities, ::testing::Values(160, 240, 320));
 
 } // namespace
 } // namespace tivora::styles
