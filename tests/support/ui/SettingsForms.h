@@ -2,7 +2,9 @@
 
 namespace tivora::ui::views {
 class PreferencesShare;
+class PreferencesTivoraSync;
 class SharePresenter;
+class SyncPresenter;
 } // namespace tivora::ui::views
 
 namespace tivora::testing::ui {
@@ -22,6 +24,17 @@ public:
     // tapped, so the name's callout is open.
     static views::PreferencesShare& sharingWithError(StageHarness& harness);
     static views::SharePresenter* sharePresenter(StageHarness& harness);
+
+    // What the account screen shows in its pictures: signed out; checking a first
+    // sign-in; signed in with sync on; checking a changed login; syncing; the warning
+    // after a login of another account; a refused sign-in with its callout open.
+    enum class AccountScene { SignedOut, Checking, SignedIn, UpdatingLogin, Syncing, Warning, Refused };
+    static constexpr const char* ACCOUNT_ADDRESS = "ada@example.com";
+    static constexpr const char* RECOVERY_PAGE = "https://account.tivora.test/recover";
+
+    // The account screen in `scene`, its presenter told what the services would say.
+    static views::PreferencesTivoraSync& account(StageHarness& harness, AccountScene scene);
+    static views::SyncPresenter* syncPresenter(StageHarness& harness);
 };
 
 } // namespace tivora::testing::ui
