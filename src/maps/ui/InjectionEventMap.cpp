@@ -20,6 +20,7 @@
 #include "ui/views/preferences/PreferencesHelp.h"
 #include "ui/views/preferences/PreferencesMainPresenter.h"
 #include "ui/views/preferences/PreferencesMenu.h"
+#include "ui/views/preferences/PreferencesShare.h"
 #include "ui/views/preferences/PreferencesTivoraSync.h"
 #include "ui/views/preferences/SharePresenter.h"
 #include "ui/views/preferences/SyncPresenter.h"
@@ -106,6 +107,8 @@ void InjectionEventMap::injectIntoScreens()
         [this](views::PreferencesHelp& view) { view.setModel(&build<PreferencesMainPresenter>()); });
     injectOnShow<views::PreferencesTivoraSync>(
         [this](views::PreferencesTivoraSync& view) { view.setModel(&build<SyncPresenter>()); });
+    injectOnShow<views::PreferencesShare>(
+        [this](views::PreferencesShare& view) { view.setModel(&build<SharePresenter>()); });
 }
 
 void InjectionEventMap::injectIntoSettings(Links links)

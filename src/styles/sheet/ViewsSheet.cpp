@@ -137,6 +137,30 @@ void ViewsSheet::declare(SheetWriter& s)
                                {"fontSize", s.d(12, 18, 24)},
                                {"color", color(SOFT_PAPER)},
                            });
+    // The sharing form on the settings' slate: a bold light heading beside the blue
+    // "Save", the inputs below in the app's text field.
+    s.rule(".sharingPanel", {
+                                {"background", SheetPictures::picture("phone/tiled/160/dark_background")},
+                                {"titleStyle", "sharingPanelTitle"},
+                                {"buttonStyle", "blueButton"},
+                                {"inputStyle", "sharingPanelInput"},
+                                {"paddingLeft", s.d(12, 18, 24)},
+                                {"paddingRight", s.d(12, 18, 24)},
+                                {"paddingTop", s.d(14, 21, 28)},
+                                {"paddingBottom", s.d(14, 21, 28)},
+                                {"gap", s.d(12, 18, 24)},
+                            });
+    s.rule(".sharingPanelTitle", {
+                                     {"fontFamily", platform::ui::Fonts::SANS},
+                                     {"fontSize", s.d(13, 19, 26)},
+                                     {"fontWeight", "bold"},
+                                     {"color", color(PAPER)},
+                                 });
+    s.rule(".sharingPanelInput", {
+                                     {"fontFamily", platform::ui::Fonts::SANS},
+                                     {"fontSize", s.d(16, 24, 32)},
+                                     {"color", color(INK)},
+                                 });
 
     // The account panel: light words on the settings' raised panels, one for the
     // sign-in form and one for each block, with dark inputs and blue buttons. The

@@ -41,7 +41,7 @@ public:
     TivoraPhone& build(PhoneSettings phone = {})
     {
         ApplicationSettings settings;
-        settings.syncUrl = "http://127.0.0.1:9/";
+        settings.syncUrl = syncUrl;
         settings.passwordKey = "000102030405060708090a0b0c0d0e0f";
         settings.monitors = [](std::int64_t) { return std::make_unique<test::ManualMonitor>(); };
         root = std::make_unique<TivoraPhone>(runtime, harness.loop(), std::move(settings), harness.application(),
@@ -60,6 +60,8 @@ public:
     Application& app() { return root->application(); }
     platform::ui::Stage& stage() { return harness.stage(); }
 
+    // Where the sync service answers; by default a port that refuses every connection.
+    std::string syncUrl = "http://127.0.0.1:9/";
     test::TemporaryFolder folder;
     ::tivora::testing::ui::StageHarness harness;
     platform::runtime::Runtime runtime{{folder.path() / "app", folder.path() / "storage", folder.path() / "home",

@@ -37,6 +37,7 @@ TEST(ViewsSheetTest, RowPicturesAndTextStylesExistAtEveryDensity)
         {"Menu", "background", 0},
         {"GroupingMenu", "background", 0},
         {"PreferencesMain", "background", 0},
+        {".sharingPanel", "background", 0},
     };
     for (int density : {160, 240, 320}) {
         platform::ui::StyleSheet sheet;
@@ -66,6 +67,12 @@ TEST(ViewsSheetTest, RowPicturesAndTextStylesExistAtEveryDensity)
         for (const char* colour : {"color", "errorColor", "readColor"})
             EXPECT_NE(row->getStyle(colour).kind(), platform::ui::StyleValue::Kind::Undefined) << colour;
         EXPECT_GT(sheet.find("MobileMenuRenderer")->getStyle("minHeight").number(0), 0);
+        const auto* sharing = sheet.find(".sharingPanel");
+        EXPECT_EQ(sharing->getStyle("buttonStyle").text(), "blueButton") << "a raw style of the phone set";
+        for (const char* textStyle : {"titleStyle", "inputStyle"})
+            EXPECT_TRUE(sheet.find("." + sharing->getStyle(textStyle).text().toStdString())) << textStyle;
+        for (const char* inset : {"paddingLeft", "paddingRight", "paddingTop", "paddingBottom", "gap"})
+            EXPECT_GT(sharing->getStyle(inset).number(0), 0) << inset;
     }
 }
 

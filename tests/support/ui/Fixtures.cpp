@@ -15,6 +15,7 @@
 #include "support/ui/RawControlsScreen.h"
 #include "support/ui/RowsScreen.h"
 #include "support/ui/ScrollerScreen.h"
+#include "support/ui/SettingsForms.h"
 #include "support/ui/SlideScreen.h"
 #include "support/ui/StageHarness.h"
 #include "support/ui/TileBitmapBoard.h"
@@ -25,6 +26,7 @@ namespace tivora::testing::ui {
 
 const std::vector<Fixture>& fixtures()
 {
+    using AccountScene = SettingsForms::AccountScene;
     static const std::vector<Fixture> all = {
         {"platform-demo", [](StageHarness& harness) { PlatformDemo::build(harness.stage()); }},
         {"list-screen", [](StageHarness& harness) { ListScreen::build(harness.stage()); }},
@@ -48,6 +50,15 @@ const std::vector<Fixture>& fixtures()
         {"project-list", [](StageHarness& harness) { PickerScreens::projectList(harness); }},
         {"context-item", [](StageHarness& harness) { PickerScreens::contextItem(harness); }},
         {"tag-picker", [](StageHarness& harness) { PickerScreens::tags(harness); }},
+        {"sharing", [](StageHarness& harness) { SettingsForms::sharingWithError(harness); }},
+        {"account", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::SignedOut); }},
+        {"account-checking", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::Checking); }},
+        {"account-signed-in", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::SignedIn); }},
+        {"account-updating",
+         [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::UpdatingLogin); }},
+        {"account-syncing", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::Syncing); }},
+        {"account-warning", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::Warning); }},
+        {"account-refused", [](StageHarness& harness) { SettingsForms::account(harness, AccountScene::Refused); }},
         {"splash",
          [](StageHarness& harness) {
              harness.stage().splash().addChild(std::make_unique<shell::ui::MobilePreloader2>(harness.stage()));
