@@ -74,6 +74,7 @@ void SQLService::stopHolding()
 void SQLService::sendHeld()
 {
     held_->holding = false;
+    held_->anyWrite = false;
     auto requests = std::move(held_->requests);
     held_->requests.clear();
     for (auto& request : requests)
@@ -83,10 +84,13 @@ void SQLService::sendHeld()
 void SQLService::send(bool readOnly, std::function<void()> request)
 {
     if (held_->holding) {
+        held_->anyWrite = held_->anyWrite || !readOnly;
         held_->requests.push_back(std::move(request));
         return;
     }
-    if (!readOnly)
+    // A read may overtake held reads only: one overtaking a held write would answer as
+    // of a moment before that write.
+    if (!readOnly || held_->anyWrite)
         sendHeld();
     request();
 }

@@ -37,8 +37,9 @@ public:
     // Lets requests made later be answered first. From `holdRequests` to `stopHolding`
     // every request waits, in its order; requests made after that go to the queue ahead
     // of the waiting ones until `sendHeld` queues those, or at the latest the loop's next
-    // turn. A request that may write sends the waiting ones first, so no read is
-    // answered as of another moment than it would be in queue order.
+    // turn. A request that may write, and any request while a write waits, sends the
+    // waiting ones first, so no read is answered as of another moment than it would be
+    // in queue order.
     void holdRequests();
     void stopHolding();
     void sendHeld();
@@ -51,6 +52,7 @@ private:
     struct Held
     {
         bool holding = false;
+        bool anyWrite = false;
         std::vector<std::function<void()>> requests;
     };
 

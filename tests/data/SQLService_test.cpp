@@ -105,6 +105,20 @@ TEST_F(SQLServiceTest, HeldRequestsWaitBehindLaterReadsButNeverBehindAWrite)
     EXPECT_EQ(countOf("SELECT count(*) FROM task"), 1);
 }
 
+// A held write keeps every later request behind it, reads included: a read that went
+// first would not see the write.
+TEST_F(SQLServiceTest, AHeldWriteKeepsLaterReadsBehindIt)
+{
+    service().holdRequests();
+    record("held read");
+    record("held write", "INSERT INTO tag (id, name) VALUES ('t9', 'later')");
+    service().stopHolding();
+    record("later read", "SELECT count(*) FROM tag WHERE id = 't9'");
+    settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"held read", "held write", "later read"}));
+    EXPECT_EQ(countOf("SELECT count(*) FROM tag WHERE id = 't9'"), 1);
+}
+
 // A callback runs before the next request is taken: what it queues goes behind every
 // request that was already waiting.
 TEST_F(SQLServiceTest, WorkQueuedFromACallbackRunsAfterWhatWasWaiting)
