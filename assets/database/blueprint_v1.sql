@@ -70,6 +70,10 @@ CREATE INDEX task_master ON task (isDeleted, isRecurringMaster) WHERE isRecurrin
 CREATE INDEX task_trashed ON task (isDeleted) WHERE isDeleted = 1;
 CREATE INDEX task_archived ON task (isArchived) WHERE isArchived = 1;
 
+-- Every start looks for the done tasks to archive, which are few beside every task;
+-- keyed by a constant as well, so they come in row order.
+CREATE INDEX task_done_unarchived ON task (isDone) WHERE isDone = 1 AND isArchived = 0 AND isDeleted = 0;
+
 CREATE TABLE task_tag (
     taskId TEXT,
     tagId TEXT

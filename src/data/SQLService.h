@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,30 @@ public:
     // transaction that takes no write lock. Answers as executeTransaction does.
     void executeReads(std::vector<BatchItem> items, std::shared_ptr<BatchResponder> responder);
 
+    // Lets requests made later be answered first. From `holdRequests` to `stopHolding`
+    // every request waits, in its order; requests made after that go to the queue ahead
+    // of the waiting ones until `sendHeld` queues those, or at the latest the loop's next
+    // turn. A request that may write, and any request while a write waits, sends the
+    // waiting ones first, so no read is answered as of another moment than it would be
+    // in queue order.
+    void holdRequests();
+    void stopHolding();
+    void sendHeld();
+
     platform::loop::RunLoop& runLoop() const { return sqlRunner_->runLoop(); }
 
 private:
+    void send(bool readOnly, std::function<void()> request);
+
+    struct Held
+    {
+        bool holding = false;
+        bool anyWrite = false;
+        std::vector<std::function<void()>> requests;
+    };
+
     std::unique_ptr<SQLRunnerTransactionalUnpooled> sqlRunner_;
+    std::shared_ptr<Held> held_ = std::make_shared<Held>();
 };
 
 } // namespace tivora::data

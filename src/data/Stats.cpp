@@ -108,10 +108,26 @@ Stats::TotalsToken Stats::getTotalsBySection(const ui::Section& section)
                 [token](const platform::async::Fault& error) { token.fail(error); }));
         return token;
     }
+    if (choice.counter->alert) {
+        // Both numbers in one job, read as of one moment: the alert count does not wait
+        // behind whatever was queued while the normal count ran.
+        std::vector<BatchItem> items{
+            {choice.counter->normal, parametersFor(choice.counter->normal, choice.day), "normal"},
+            {choice.counter->alert, parametersFor(choice.counter->alert, choice.day), "alert"}};
+        sqlService.executeReads(std::move(items),
+                                std::make_shared<BatchResponder>(
+                                    [token](const BatchOutcomeList& outcomes) {
+                                        KeyedResult both;
+                                        for (const auto& outcome : outcomes)
+                                            both.entries[outcome.id] =
+                                                outcome.result.data.value_or(std::vector<platform::sql::Row>{});
+                                        token.resolve(std::move(both));
+                                    },
+                                    [token](const platform::async::Fault& error) { token.fail(error); }));
+        return token;
+    }
     auto sequence = std::make_shared<MultipleResultHandler>(token, sqlService, true);
     sequence->addStatement("normal", choice.counter->normal, parametersFor(choice.counter->normal, choice.day));
-    if (choice.counter->alert)
-        sequence->addStatement("alert", choice.counter->alert, parametersFor(choice.counter->alert, choice.day));
     sequence->start();
     return token;
 }

@@ -15,6 +15,7 @@
 #include "data/Preferences.h"
 #include "data/ProjectDAO.h"
 #include "data/RecurrenceDAO.h"
+#include "data/SQLService.h"
 #include "data/SourceDAO.h"
 #include "data/Stats.h"
 #include "data/TagDAO.h"
@@ -58,7 +59,12 @@ void MainEventMap::buildSharedInstances()
     buildStores();
     registry().put(std::make_shared<navigators::MapDescriptor>());
     registry().put(std::make_shared<CSSEmbeddedAsset>(std::move(pictures_)));
+    // The managers' first loads (groupings for the injections, the next priority) are
+    // not on the first screen: they wait behind the menu's counters, asked at the start.
+    auto& db = get<data::SQLService>();
+    db.holdRequests();
     buildManagers();
+    db.stopHolding();
     built_ = true;
 }
 
@@ -116,6 +122,7 @@ void MainEventMap::start()
     auto& state = get<GlobalStateManager>();
     state.startData();
     state.setupTimers();
+    get<data::SQLService>().sendHeld();
 }
 
 } // namespace tivora::shell

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/TaskListSql.h"
 #include "data/TaskSql.h"
 #include "support/DatabaseFixture.h"
 #include "support/PrintedName.h"
@@ -50,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Blueprint, RowStatementPlansTest,
                                            RowStatement{"deleteDatesOfTask", sql.deleteDatesOfTask},
                                            RowStatement{"deleteRulesOfTask", sql.deleteRulesOfTask},
                                            RowStatement{"deleteTask", sql.deleteTask}),
+                         test::PrintedName());
+
+// Every start looks for the done tasks to archive before it is idle.
+INSTANTIATE_TEST_SUITE_P(StartUp, RowStatementPlansTest,
+                         ::testing::Values(RowStatement{"toArchive", TaskListSql::texts().toArchive}),
                          test::PrintedName());
 
 } // namespace

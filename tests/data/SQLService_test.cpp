@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,78 @@ TEST_F(SQLServiceTest, RequestsQueuedBeforeTheOpenRunAfterItInOrder)
     EXPECT_TRUE(heard.empty()); // nothing answers during the call that queued it
     settle();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "batch", "third"}));
+}
+
+// Held requests wait in their order; reads made after the hold stops overtake them, a
+// request that may write sends them first, and `sendHeld` or the loop's next turn
+// sends what is left.
+TEST_F(SQLServiceTest, HeldRequestsWaitBehindLaterReadsButNeverBehindAWrite)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> afterHold;
+        std::vector<std::string> heard;
+        bool sendsHeld = true;
+    };
+    const Case cases[] = {
+        {"later reads first",
+         [this] {
+             record("later read");
+             service().executeReads(
+                 {{"SELECT 1", {}, ""}, {"SELECT 2", {}, ""}},
+                 std::make_shared<BatchResponder>([this](const BatchOutcomeList&) { heard.push_back("later reads"); }));
+         },
+         {"later read", "later reads", "held 1", "held 2"}},
+        {"a write sends the held first",
+         [this] {
+             record("later read");
+             record("write", "  insert INTO task (id) VALUES ('w')");
+             record("read after write");
+         },
+         {"later read", "held 1", "held 2", "write", "read after write"}},
+        {"a batch sends the held first",
+         [this] {
+             service().executeTransaction(
+                 {{"SELECT 1", {}, ""}, {"SELECT 2", {}, ""}},
+                 std::make_shared<BatchResponder>([this](const BatchOutcomeList&) { heard.push_back("batch"); }));
+         },
+         {"held 1", "held 2", "batch"}},
+        {"unsent, they go in the loop's next turn",
+         [this] { record("later read"); },
+         {"later read", "held 1", "held 2"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        service().holdRequests();
+        record("held 1");
+        record("held 2", "SELECT count(*) FROM task");
+        settle();
+        EXPECT_TRUE(heard.empty());
+        service().stopHolding();
+        c.afterHold();
+        if (c.sendsHeld)
+            service().sendHeld();
+        settle();
+        EXPECT_EQ(heard, c.heard);
+    }
+    EXPECT_EQ(countOf("SELECT count(*) FROM task"), 1);
+}
+
+// A held write keeps every later request behind it, reads included: a read that went
+// first would not see the write.
+TEST_F(SQLServiceTest, AHeldWriteKeepsLaterReadsBehindIt)
+{
+    service().holdRequests();
+    record("held read");
+    record("held write", "INSERT INTO tag (id, name) VALUES ('t9', 'later')");
+    service().stopHolding();
+    record("later read", "SELECT count(*) FROM tag WHERE id = 't9'");
+    settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"held read", "held write", "later read"}));
+    EXPECT_EQ(countOf("SELECT count(*) FROM tag WHERE id = 't9'"), 1);
 }
 
 // A callback runs before the next request is taken: what it queues goes behind every

@@ -179,6 +179,25 @@ TEST_F(StatsTest, ADatabaseErrorFaultsTheCounter)
     EXPECT_FALSE(answer->result);
 }
 
+// A counter's two numbers describe one moment: a change queued right behind the
+// request shows in neither, so the alert count never exceeds the count it belongs to.
+TEST_F(StatsTest, BothNumbersOfACounterAreReadBeforeALaterChange)
+{
+    for (const char* id : {"waiting", "notifications"}) {
+        SCOPED_TRACE(id);
+        auto answer = test::listen(stats().getTotalsBySection(section(id)));
+        service().execute("INSERT INTO task (id, assignedToId, dueDate) VALUES ('late-" + std::string(id) +
+                              "', 'someone', " + std::to_string(platform::date::toMs(inDays(-2))) + ")",
+                          {});
+        service().execute("INSERT INTO notification (id, type, isRead) VALUES ('error-" + std::string(id) +
+                              "', 'ERROR_SYNC', 0)",
+                          {});
+        settle();
+        ASSERT_TRUE(answer->result);
+        EXPECT_EQ(countOf(*answer->result, "normal"), countOf(*answer->result, "alert"));
+    }
+}
+
 // A section without a counter still answers in queue order: after what was queued
 // before it.
 TEST_F(StatsTest, ASectionWithoutACounterAnswersAfterEarlierRequests)

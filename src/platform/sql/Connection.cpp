@@ -242,7 +242,10 @@ std::optional<async::Fault> Connection::open(const std::filesystem::path& file, 
     // A second process (a start-up check that overlaps, a test reading the file) may
     // hold the lock for a moment.
     sqlite3_busy_timeout(db_, 2000);
-    std::string settings = "PRAGMA page_size = " + std::to_string(options.pageSize) + "; PRAGMA auto_vacuum = NONE;";
+    // Pages are read through a mapping of the file instead of a read call and a copy
+    // each; writes still go through the journal, so every commit stays as durable.
+    std::string settings = "PRAGMA page_size = " + std::to_string(options.pageSize) +
+                           "; PRAGMA auto_vacuum = NONE; PRAGMA mmap_size = " + std::to_string(MAPPED_BYTES) + ";";
     if (options.writeAheadLog)
         // A log that a checkpoint has emptied is cut back to this size by the next commit.
         settings += " PRAGMA synchronous = FULL; PRAGMA journal_size_limit = 1048576;";

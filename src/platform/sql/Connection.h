@@ -71,6 +71,9 @@ public:
     void checkpoint();
     // Pages the log may hold before a commit folds them into the file at once.
     static constexpr int LOG_PAGES_BOUND = 4000;
+    // How much of the file is read through a memory mapping: more than a phone's
+    // database grows to.
+    static constexpr long long MAPPED_BYTES = 256LL * 1024 * 1024;
 
 private:
     struct Statement;
