@@ -22,6 +22,20 @@ bool onlyReads(std::string_view sql)
 }
 } // namespace
 
+template <typename Request> void SQLService::send(bool readOnly, Request request)
+{
+    if (held_->holding) {
+        held_->anyWrite = held_->anyWrite || !readOnly;
+        held_->requests.emplace_back(std::move(request));
+        return;
+    }
+    // A read may overtake held reads only: one overtaking a held write would answer as
+    // of a moment before that write.
+    if (!held_->requests.empty() && (!readOnly || held_->anyWrite))
+        sendHeld();
+    request();
+}
+
 SQLService::SQLService(platform::loop::RunLoop& loop, const std::filesystem::path& file)
     : sqlRunner_(std::make_unique<SQLRunnerTransactionalUnpooled>(loop, file))
 {}
@@ -79,20 +93,6 @@ void SQLService::sendHeld()
     held_->requests.clear();
     for (auto& request : requests)
         request();
-}
-
-void SQLService::send(bool readOnly, std::function<void()> request)
-{
-    if (held_->holding) {
-        held_->anyWrite = held_->anyWrite || !readOnly;
-        held_->requests.push_back(std::move(request));
-        return;
-    }
-    // A read may overtake held reads only: one overtaking a held write would answer as
-    // of a moment before that write.
-    if (!readOnly || held_->anyWrite)
-        sendHeld();
-    request();
 }
 
 } // namespace tivora::data

@@ -47,7 +47,9 @@ public:
     platform::loop::RunLoop& runLoop() const { return sqlRunner_->runLoop(); }
 
 private:
-    void send(bool readOnly, std::function<void()> request);
+    // Sends the request, or keeps it while holding; wrapped only when it is kept, so
+    // the usual path costs no allocation.
+    template <typename Request> void send(bool readOnly, Request request);
 
     struct Held
     {

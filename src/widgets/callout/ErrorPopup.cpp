@@ -1,5 +1,7 @@
 #include "widgets/callout/ErrorPopup.h"
 
+#include "widgets/callout/ErrorContent.h"
+
 namespace tivora::widgets {
 
 ErrorPopup::ErrorPopup() = default;
@@ -22,6 +24,14 @@ void ErrorPopup::setSource(platform::ui::UIComponent* source)
     source_ = source;
     if (source_)
         listenTo(*source_);
+}
+
+void ErrorPopup::attachBelow(platform::ui::UIComponent& input)
+{
+    contentClass = platform::ui::ClassReference::of<ErrorContent>("ErrorContent");
+    popupStyle = "popupErrorSkin";
+    position = TooltipContainer::BOTTOM;
+    setSource(&input);
 }
 
 void ErrorPopup::setHookToErrorStringChange(bool hook)

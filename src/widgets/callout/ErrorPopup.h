@@ -36,6 +36,9 @@ public:
     platform::ui::UIComponent* source() const { return source_; }
     // Listens on the source from now on; a source set before keeps being heard.
     void setSource(platform::ui::UIComponent* source);
+    // Makes this the error callout of a form's input: an `ErrorContent` below it, in the
+    // callout style that the input's style names under "popupErrorSkin".
+    void attachBelow(platform::ui::UIComponent& input);
     bool hookToErrorStringChange() const { return hookToErrorStringChange_; }
     // True: the source's error-string notice opens, and an empty error closes.
     void setHookToErrorStringChange(bool hook);

@@ -6,9 +6,6 @@
 #include "platform/ui/MouseEvent.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/core/UIComponent.h"
-#include "platform/ui/styles/ClassReference.h"
-#include "widgets/callout/ErrorContent.h"
-#include "widgets/callout/TooltipContainer.h"
 
 namespace tivora::ui::views {
 
@@ -128,10 +125,7 @@ TextInput* SharingPanel::addInput(const Field& field, const char* prompt, const 
             dropFocus(*input);
     });
 
-    field.popup.contentClass = platform::ui::ClassReference::of<widgets::ErrorContent>("ErrorContent");
-    field.popup.popupStyle = "popupErrorSkin";
-    field.popup.position = widgets::TooltipContainer::BOTTOM;
-    field.popup.setSource(input);
+    field.popup.attachBelow(*input);
     return input;
 }
 

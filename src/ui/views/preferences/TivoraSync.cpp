@@ -6,9 +6,6 @@
 #include "core/ElementSizing.h"
 #include "core/TextUtil.h"
 #include "platform/ui/MouseEvent.h"
-#include "platform/ui/styles/ClassReference.h"
-#include "widgets/callout/ErrorContent.h"
-#include "widgets/callout/TooltipContainer.h"
 
 namespace tivora::ui::views {
 
@@ -277,12 +274,12 @@ void TivoraSync::createChildren()
     passwordInput_->setName("password");
     passwordInput_->setDisplayAsPassword(true);
     passwordEnters_ = passwordInput_->listen(TextInput::ENTER, [this](platform::events::Event&) { announce(LOGIN); });
-    attachCallout(passwordPopup_, *passwordInput_);
+    passwordPopup_.attachBelow(*passwordInput_);
 
     emailInput_ = addChild(input(EMAIL_PROMPT, emailLabel_));
     emailInput_->setName("email");
     emailEnters_ = emailInput_->listen(TextInput::ENTER, [this](platform::events::Event&) { announce(LOGIN); });
-    attachCallout(emailPopup_, *emailInput_);
+    emailPopup_.attachBelow(*emailInput_);
 
     if (showWarning_)
         addWarningPanel();
@@ -325,14 +322,6 @@ std::unique_ptr<TextInput> TivoraSync::input(const QString& prompt, const QStrin
     made->setPrompt(prompt);
     made->setText(text);
     return made;
-}
-
-void TivoraSync::attachCallout(widgets::ErrorPopup& popup, TextInput& input)
-{
-    popup.contentClass = platform::ui::ClassReference::of<widgets::ErrorContent>("ErrorContent");
-    popup.popupStyle = "popupErrorSkin";
-    popup.position = widgets::TooltipContainer::BOTTOM;
-    popup.setSource(&input);
 }
 
 void TivoraSync::makeProgressDisplay()

@@ -161,7 +161,6 @@ private:
     std::unique_ptr<components::Text> footerText(const QString& text) const;
     std::unique_ptr<components::raw::Button> button(const QString& label) const;
     std::unique_ptr<platform::ui::TextInput> input(const QString& prompt, const QString& text);
-    void attachCallout(widgets::ErrorPopup& popup, platform::ui::TextInput& input);
     void announce(const char* type);
 
     // The height of the heading's row and of the sign-in part.
